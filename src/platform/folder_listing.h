@@ -1,0 +1,38 @@
+// One folder's entries, in the order the file system lists them, with names kept as raw
+// bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velkoran {
+
+enum class EntryKind {
+    kFolder,  // a folder or a link to one
+    kFile,    // a regular file, a link to one, or a link that leads nowhere
+    kOther,   // FIFO, socket or device: never read by a walk
+};
+
+struct FolderEntry {
+    std::string name;
+    EntryKind kind;
+};
+
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FolderIdentity&) const = default;
+};
+
+struct FolderListing {
+    FolderIdentity identity;
+    std::vector<FolderEntry> entries;
+};
+
+// Lists `folder` whole and closes it again, so that a walk holds no descriptor per level
+// and any depth can be walked. False when the folder cannot be listed; a listing that
+// fails part-way keeps the entries read until then.
+bool ListFolder(const std::string& folder, FolderListing& listing);
+
+}  // namespace velkoran

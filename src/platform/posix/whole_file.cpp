@@ -1,0 +1,62 @@
+#include "../whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "../failure.h"
+
+namespace velkoran {
+
+namespace {
+
+std::optional<std::int64_t> g_read_limit;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes) { g_read_limit = bytes; }
+
+ByteBuffer ReadWholeFile(const std::string& path) {
+    // Non-blocking, so that a FIFO handed over by name cannot stall the program.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) throw FileOpenFailure(path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) throw FileOpenFailure(path, errno);
+    if (S_ISDIR(st.st_mode)) throw FileOpenFailure(path, EISDIR);
+
+    const std::int64_t size = S_ISREG(st.st_mode) ? st.st_size : 0;
+    char* data = size > 0 ? static_cast<char*>(std::malloc(static_cast<std::size_t>(size))) : nullptr;
+    if (size > 0 && data == nullptr) throw OutOfMemoryFailure();
+    ByteBuffer buffer(data, size);
+
+    const std::int64_t deliverable = g_read_limit ? std::min(size, *g_read_limit) : size;
+    std::int64_t done = 0;
+    while (done < deliverable) {
+        const auto chunk = static_cast<std::size_t>(std::min<std::int64_t>(deliverable - done, 1 << 30));
+        const ssize_t got = ::read(fd.get(), data + done, chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += got;
+    }
+    if (done < size) throw StreamReadFailure();
+    return buffer;
+}
+
+}  // namespace velkoran

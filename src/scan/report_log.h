@@ -1,0 +1,22 @@
+// The report block and the log file's three operations of a scan run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "scan_host.h"
+
+namespace velkoran {
+
+inline constexpr std::string_view kSeparatorLine =
+    "**************************************************************";
+
+// A path as a report line: control bytes become \xNN so that a file name cannot forge
+// lines in the memo or the log; any other byte stays as it is.
+std::string PathLine(const std::string& path);
+
+void OpenLog(ScanHost& host);
+void WriteReportBlock(ScanHost& host, const std::string& version, const std::string& path);
+void CloseLog(ScanHost& host);
+
+}  // namespace velkoran

@@ -1,0 +1,38 @@
+// What the engine needs of the front end it reports to: the window or the CLI.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/text_file.h"
+
+namespace velkoran {
+
+class ScanHost {
+public:
+    virtual ~ScanHost() = default;
+
+    // Adds one line to the output list, as its new last line.
+    virtual void AddOutputLine(const std::string& line) = 0;
+
+    // The log settings, read anew each time the engine needs them.
+    virtual bool LogSwitchOn() = 0;
+    virtual bool AppendChosen() = 0;
+    virtual bool NewLogChosen() = 0;
+    virtual std::string LogPath() = 0;
+    virtual TextFile& LogFile() = 0;
+
+    // Lets the front end handle all its pending events.
+    virtual void ProcessEvents() = 0;
+
+    // Walk options and observers; the defaults are the desktop program's behaviour.
+    virtual bool SortEntries() { return false; }
+    virtual void FolderEntered(const std::string& /*folder*/) {}
+    virtual void ImageReported(const std::string& /*path*/, const std::string& /*version*/,
+                               std::int64_t /*bytes*/) {}
+    // An image that cannot be opened or read: true passes over it, false ends the scan.
+    virtual bool PassOverFailedImage(const std::string& /*path*/, const Failure& /*failure*/) { return false; }
+};
+
+}  // namespace velkoran

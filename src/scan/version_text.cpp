@@ -1,0 +1,107 @@
+#include "version_text.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/byte_search.h"
+#include "platform/whole_file.h"
+
+namespace velkoran {
+
+namespace {
+
+constexpr std::string_view kVersionMarker("\x04\x00\x00\x00\x60\x82\x3B", 7);
+constexpr std::string_view kFallbackMarker = "STACKEND";
+
+constexpr std::array<char, 256> MakeCharacterMap() {
+    std::array<char, 256> map{};
+    for (int b = 0; b < 256; ++b) {
+        const bool member = b == ',' || b == '.' || b == '/' || b == ':' || b == '_' ||
+                            (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+        map[b] = b == ' ' ? '-' : member ? static_cast<char>(b) : '_';
+    }
+    return map;
+}
+
+constexpr std::array<char, 256> kCharacterMap = MakeCharacterMap();
+
+bool IsStopByte(unsigned char b) { return b == 0x01 || b == 0xFF; }
+
+// From `start` up to and including the first stop byte; to the end of the data when none
+// follows, keeping what was collected.
+std::string CollectText(std::string_view data, std::size_t start) {
+    std::string text;
+    for (std::size_t i = start; i < data.size(); ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        text += kCharacterMap[b];
+        if (IsStopByte(b)) break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string MarkerText(std::string_view data) {
+    const std::size_t m = kVersionMarker.size();
+    const char* begin = data.data();
+    std::size_t end = data.size();  // search [0, end) for the marker's last byte
+    while (end >= m) {
+        const char* hit = FindLastByte(begin + m - 1, end - (m - 1), kVersionMarker.back());
+        if (hit == nullptr) break;
+        const auto e = static_cast<std::size_t>(hit - begin);
+        if (std::memcmp(begin + e + 1 - m, kVersionMarker.data(), m) == 0) return CollectText(data, e + 1);
+        end = e;
+    }
+    return {};
+}
+
+std::string StackendText(std::string_view data) {
+    const std::size_t m = kFallbackMarker.size();
+    std::size_t pos = 0;
+    while (pos < data.size()) {
+        const void* hit = std::memchr(data.data() + pos, kFallbackMarker.front(), data.size() - pos);
+        if (hit == nullptr) break;
+        const std::size_t s = static_cast<std::size_t>(static_cast<const char*>(hit) - data.data());
+        if (data.size() - s < m) break;
+        if (data.compare(s, m, kFallbackMarker) == 0) return CollectText(data, s + m);
+        pos = s + m;  // a failed candidate is skipped whole
+    }
+    return {};
+}
+
+std::string TrimUnderscores(std::string_view text) {
+    const std::size_t first = text.find_first_not_of('_');
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of('_');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string ExtractVersionText(std::string_view data) {
+    std::string text = TrimUnderscores(MarkerText(data));
+    if (text.empty()) text = TrimUnderscores(StackendText(data));
+    return text;
+}
+
+ImageReading ReadImage(const std::string& path) {
+    std::string marker_text;
+    {
+        const ByteBuffer copy_a = ReadWholeFile(path);
+        marker_text = MarkerText({copy_a.data(), static_cast<std::size_t>(copy_a.size())});
+    }
+    ImageReading reading;
+    {
+        // Read again even when the marker gave the text: a file that changed in between is
+        // searched forward in its new content.
+        const ByteBuffer copy_b = ReadWholeFile(path);
+        reading.size = copy_b.size();
+        reading.text = TrimUnderscores(marker_text);
+        if (reading.text.empty())
+            reading.text = TrimUnderscores(StackendText({copy_b.data(), static_cast<std::size_t>(copy_b.size())}));
+    }
+    if (reading.text.empty()) reading.text = kNoDataText;
+    return reading;
+}
+
+void ReadFirmwareVersion(const std::string& path, std::string& result) { result = ReadImage(path).text; }
+
+}  // namespace velkoran

@@ -1,0 +1,152 @@
+#include "scan/folder_walk.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "scan/scan_run.h"
+#include "support/recording_host.h"
+#include "support/temp_tree.h"
+
+namespace velkoran {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordingHost;
+using testing::TempTree;
+
+struct SortingHost : RecordingHost {
+    bool SortEntries() override { return true; }
+};
+
+// A tree with every kind of name the walk must tell apart.
+void LayOutNames(const TempTree& tree) {
+    tree.File("fw/a.bin");
+    tree.File("fw/.bin");
+    tree.File("fw/a.txt.bin");
+    tree.File("fw/.hidden.bin");
+    for (const char* skipped : {"A.BIN", "a.Bin", "a.bin.txt", "a.binx", "abin"}) tree.File(std::string("fw/") + skipped);
+    tree.File("fw/x.bin/inside.bin");
+    tree.File("fw/.hiddendir/h.bin");
+    tree.File("fw/sub.d/b.bin");
+    tree.Link("fw/sub.d/loop", "..");
+    tree.Link("fw/self", ".");
+    tree.Link("fw/to-sub.bin", "sub.d");
+    ::mkfifo(tree.Path("fw/fifo.bin").c_str(), 0600);
+}
+
+TEST(ScanFolder, ReadsExactlyTheDotBinFilesDepthFirstAndNeverLoops) {
+    TempTree tree;
+    LayOutNames(tree);
+    SortingHost host;
+    ScanFolder(host, tree.Path("fw"));
+    const std::string fw = tree.Path("fw/");
+    EXPECT_EQ(host.ReportedPaths(), (std::vector<std::string>{
+                                        fw + ".bin",
+                                        fw + ".hidden.bin",
+                                        fw + ".hiddendir/h.bin",
+                                        fw + "a.bin",
+                                        fw + "a.txt.bin",
+                                        fw + "sub.d/b.bin",
+                                        fw + "to-sub.bin/b.bin",
+                                        fw + "x.bin/inside.bin",
+                                    }));
+}
+
+// The expected order, from an independent reading of the same listings.
+void ListingOrder(const fs::path& folder, std::vector<std::string>& paths, int& entries) {
+    entries += 2;  // "." and ".."
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        ++entries;
+        if (entry.is_directory())
+            ListingOrder(entry.path(), paths, entries);
+        else if (entry.path().extension() == ".bin")
+            paths.push_back(entry.path().string());
+    }
+}
+
+TEST(ScanFolder, FollowsTheListingOrderAndPumpsBeforeEveryEntry) {
+    TempTree tree;
+    for (const char* name : {"m.bin", "c.bin", "z/q.bin", "z/deeper/r.bin", "k.bin", "b/s.bin", "y.bin"})
+        tree.File(std::string("fw/") + name);
+    RecordingHost host;
+    ScanFolder(host, tree.Path("fw") + "/");
+    std::vector<std::string> expected;
+    int entries = 0;
+    ListingOrder(tree.Path("fw"), expected, entries);
+    EXPECT_EQ(host.ReportedPaths(), expected);
+    EXPECT_EQ(host.pumps, entries);
+}
+
+TEST(ScanFolder, AFolderThatCannotBeListedGivesNothing) {
+    TempTree tree;
+    RecordingHost host;
+    ScanFolder(host, tree.Path("absent"));
+    ScanFolder(host, tree.File("plain-file"));
+    EXPECT_TRUE(host.lines.empty());
+    EXPECT_EQ(host.pumps, 0);
+}
+
+TEST(ScanFolder, ADanglingBinLinkEndsTheWalkAtEveryLevel) {
+    TempTree tree;
+    tree.File("fw/1/0.bin");
+    tree.Link("fw/1/2/bad.bin", tree.Path("nowhere"));
+    tree.File("fw/1/2/z.bin");
+    tree.File("fw/9/z.bin");
+    SortingHost host;
+    try {
+        ScanFolder(host, tree.Path("fw"));
+        FAIL() << "the dangling link was read";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Message(),
+                  "Cannot open file \"" + tree.Path("fw/1/2/bad.bin") + "\". No such file or directory");
+    }
+    EXPECT_EQ(host.ReportedPaths(), std::vector<std::string>{tree.Path("fw/1/0.bin")});
+}
+
+TEST(ScanFolder, PassesOverFifosSocketsAndDevicesNamedBin) {
+    TempTree tree;
+    ::mkfifo(tree.Path("fifo.bin").c_str(), 0600);
+    tree.Link("null.bin", "/dev/null");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = tree.Path("s.bin");
+    ASSERT_LT(socket_path.size(), sizeof(address.sun_path));
+    std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    RecordingHost host;
+    ScanFolder(host, tree.Root());
+    ::close(sock);
+    EXPECT_TRUE(host.lines.empty());
+}
+
+TEST(ScanFolder, SurvivesTheTreeChangingInsideTheEventPump) {
+    TempTree tree;
+    tree.File("fw/a/1.bin");
+    tree.File("fw/b/2.bin");
+    tree.File("fw/c.bin");
+    SortingHost host;
+    host.on_pump = [&](int pump) {
+        if (pump == 1) {
+            fs::remove_all(tree.Path("fw/b"));
+            tree.File("fw/d.bin");
+        }
+    };
+    ScanFolder(host, tree.Path("fw"));
+    EXPECT_EQ(host.ReportedPaths(), (std::vector<std::string>{tree.Path("fw/a/1.bin"), tree.Path("fw/c.bin")}));
+}
+
+TEST(ExtensionOf, IsTheTextFromTheLastDotWithNoSlashAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/fw/a.bin", ".bin"}, {"/fw/.bin", ".bin"}, {"/f.w/abin", ""}, {"/fw/a.txt.bin", ".bin"}, {"/fw/a", ""},
+    };
+    for (const auto& [path, extension] : cases) EXPECT_EQ(ExtensionOf(path), extension) << path;
+}
+
+}  // namespace
+}  // namespace velkoran

@@ -1,0 +1,157 @@
+#include "scan/report_log.h"
+
+#include <gtest/gtest.h>
+
+#include "scan/scan_run.h"
+#include "scan/version_text.h"
+#include "support/recording_host.h"
+#include "support/temp_tree.h"
+
+namespace velkoran {
+namespace {
+
+using testing::ReadAll;
+using testing::RecordingHost;
+using testing::TempTree;
+
+const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
+const std::string Sep(62, '*');
+
+std::string Block(const std::string& version, const std::string& path) {
+    return Sep + "\r\n" + version + "\r\n" + path + "\r\n";
+}
+
+std::string RunFailure(RecordingHost& host, const std::function<void(ScanRun&)>& body) {
+    try {
+        ScanRun run(host);
+        body(run);
+        run.Finish();
+    } catch (const Failure& failure) {
+        return failure.Message();
+    }
+    return "";
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    TempTree tree;
+    RecordingHost host;
+    std::string a, b;
+    void SetUp() override {
+        a = tree.File("fw/a.bin", M + "1.0\x01");
+        b = tree.File("fw/b.bin", "nothing");
+        host.log_on = true;
+        host.log_path = tree.Path("log.txt");
+    }
+    void ScanA() { EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(a); }), ""); }
+};
+
+TEST_F(LogTest, AppendCreatesAMissingLogAndContinuesAnExistingOne) {
+    ScanA();
+    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(b); }), "");
+    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a) + Block(std::string(kNoDataText), b));
+    EXPECT_EQ(host.lines, (std::vector<std::string>{Sep, "1.0", a, Sep, std::string(kNoDataText), b}));
+}
+
+TEST_F(LogTest, NewLogEmptiesTheFileEvenWhenNothingIsScanned) {
+    tree.File("log.txt", "old lines\r\n");
+    host.append = false;
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.Folder(tree.Folder("empty")); }), "");
+    EXPECT_EQ(ReadAll(host.log_path), "");
+    ScanA();
+    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
+}
+
+TEST_F(LogTest, SwitchOffWritesNoFile) {
+    host.log_on = false;
+    ScanA();
+    EXPECT_FALSE(FileExists(host.log_path));
+    EXPECT_EQ(host.lines.size(), 3u);
+}
+
+TEST_F(LogTest, AFolderAtTheLogPathEndsTheRunBeforeAnyScan) {
+    for (const bool append : {true, false}) {
+        RecordingHost folder_host;
+        folder_host.log_on = true;
+        folder_host.append = append;
+        folder_host.log_path = tree.Folder("a-folder");
+        EXPECT_EQ(RunFailure(folder_host, [&](ScanRun& run) { run.SingleFile(a); }), "File access denied");
+        EXPECT_TRUE(folder_host.lines.empty());
+    }
+}
+
+TEST_F(LogTest, DiskFullWhenTheBufferGoesOutOrAtCloseAndTheNextRunStillWorks) {
+    host.log_path = "/dev/full";
+    host.append = false;
+    ASSERT_LT(Block("1.0", a).size(), TextFile::kBufferSize);
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(a); }), "Disk full");
+    EXPECT_EQ(host.lines.size(), 3u);
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(a); run.SingleFile(a); }), "Disk full");
+    EXPECT_EQ(host.lines.size(), 9u);
+    EXPECT_FALSE(host.log_file.IsOpen());
+    host.log_path = tree.Path("log.txt");
+    ScanA();
+    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
+}
+
+TEST_F(LogTest, ARunThatFailsClosesItsLogWithEveryLineWritten) {
+    const std::string dangling = tree.Link("fw/c.bin", tree.Path("nowhere"));
+    const std::string message = RunFailure(host, [&](ScanRun& run) {
+        run.SingleFile(a);
+        run.SingleFile(dangling);
+    });
+    EXPECT_EQ(message, "Cannot open file \"" + dangling + "\". No such file or directory");
+    EXPECT_FALSE(host.log_file.IsOpen());
+    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
+    ScanA();
+    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a) + Block("1.0", a));
+}
+
+TEST_F(LogTest, SwitchTurnedOnDuringAWalkIsTheNotOpenFailure) {
+    host.log_on = false;
+    host.on_pump = [&](int) { host.log_on = true; };
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.Folder(tree.Path("fw")); }), "I/O error 105");
+    // No image met after the switch: the close finds a file but no open log.
+    tree.File("log.txt");
+    RecordingHost late;
+    late.log_path = host.log_path;
+    late.on_pump = [&](int) { late.log_on = true; };
+    EXPECT_EQ(RunFailure(late, [&](ScanRun& run) { run.Folder(tree.Folder("empty")); }), "I/O error 103");
+    ScanA();
+    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += lines[i] + "\r\n";
+    return text;
+}
+
+TEST_F(LogTest, SwitchOffOrPathChangedDuringAWalkStillClosesTheLog) {
+    host.on_pump = [&](int) {
+        if (host.lines.size() == 3) host.log_on = false;
+    };
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.Folder(tree.Path("fw")); }), "");
+    EXPECT_FALSE(host.log_file.IsOpen());
+    ASSERT_EQ(host.lines.size(), 6u);
+    EXPECT_EQ(ReadAll(host.log_path), Joined(host.lines, 3));
+
+    RecordingHost moved;
+    moved.log_on = true;
+    moved.log_path = tree.Path("first.txt");
+    moved.on_pump = [&](int) { moved.log_path = tree.Path("second.txt"); };
+    EXPECT_EQ(RunFailure(moved, [&](ScanRun& run) { run.SingleFile(a); run.Folder(tree.Path("fw")); }), "");
+    EXPECT_FALSE(moved.log_file.IsOpen());
+    ASSERT_EQ(moved.lines.size(), 9u);
+    EXPECT_EQ(ReadAll(tree.Path("first.txt")), Joined(moved.lines, 9));
+    EXPECT_FALSE(FileExists(tree.Path("second.txt")));
+}
+
+TEST(PathLine, EscapesControlBytesOnly) {
+    EXPECT_EQ(PathLine("/fw/a\r\nb\x01\x7F.bin"), "/fw/a\\x0D\\x0Ab\\x01\\x7F.bin");
+    EXPECT_EQ(PathLine("/fw/\xE0\xFF ok\\x.bin"), "/fw/\xE0\xFF ok\\x.bin");
+}
+
+}  // namespace
+}  // namespace velkoran

@@ -1,0 +1,76 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+#include "support/temp_tree.h"
+
+namespace velkoran {
+namespace {
+
+using testing::ReadAll;
+using testing::TempTree;
+
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.Message();
+    }
+    return "no failure";
+}
+
+TEST(TextFile, BuffersLinesAndWritesThemWithCrLfAtClose) {
+    TempTree tree;
+    TextFile file;
+    file.Assign(tree.Path("log.txt"));
+    file.Rewrite();
+    file.WriteLine("first");
+    file.WriteLine(std::string(200, 'x'));
+    // 128 bytes went out when the buffer filled; the rest waits for the close.
+    EXPECT_EQ(ReadAll(tree.Path("log.txt")).size(), TextFile::kBufferSize);
+    file.Close();
+    EXPECT_EQ(ReadAll(tree.Path("log.txt")), "first\r\n" + std::string(200, 'x') + "\r\n");
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(TextFile, ReportsEachFailureByItsInputOutputCode) {
+    TempTree tree;
+    tree.Folder("folder");
+    TextFile file;
+    file.Assign(tree.Path("missing/log.txt"));
+    EXPECT_EQ(MessageOf([&] { file.Rewrite(); }), "Invalid filename");
+    file.Assign(tree.Path("absent.txt"));
+    EXPECT_EQ(MessageOf([&] { file.Append(); }), "File not found");
+    file.Assign(tree.Path("folder"));
+    EXPECT_EQ(MessageOf([&] { file.Rewrite(); }), "File access denied");
+    EXPECT_EQ(MessageOf([&] { file.Append(); }), "File access denied");
+    EXPECT_EQ(MessageOf([&] { file.WriteLine("x"); }), "I/O error 105");
+    EXPECT_EQ(MessageOf([&] { file.Close(); }), "I/O error 103");
+}
+
+TEST(TextFile, DiskFullWhenTheBufferIsWrittenAndAtClose) {
+    TextFile file;
+    file.Assign("/dev/full");
+    file.Rewrite();
+    file.WriteLine(std::string(100, 'a'));
+    EXPECT_EQ(MessageOf([&] { file.WriteLine(std::string(100, 'b')); }), "Disk full");
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(MessageOf([&] { file.Close(); }), "Disk full");
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(FileExists, CountsFilesAndLinksToFilesButNotFolders) {
+    TempTree tree;
+    const std::string file = tree.File("f");
+    tree.Link("to-file", file);
+    tree.Link("dangling", tree.Path("nowhere"));
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_TRUE(FileExists(tree.Path("to-file")));
+    EXPECT_FALSE(FileExists(tree.Path("dangling")));
+    EXPECT_FALSE(FileExists(tree.Root()));
+    EXPECT_FALSE(FileExists(tree.Path("absent")));
+}
+
+}  // namespace
+}  // namespace velkoran

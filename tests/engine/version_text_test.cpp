@@ -1,0 +1,114 @@
+#include "scan/version_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+#include "platform/whole_file.h"
+#include "support/temp_tree.h"
+
+namespace velkoran {
+namespace {
+
+using testing::TempTree;
+
+const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
+const std::string NoData(kNoDataText);
+
+std::string Ascii20To7F() {
+    std::string s;
+    for (int b = 0x20; b <= 0x7F; ++b) s += static_cast<char>(b);
+    return s;
+}
+
+struct Case {
+    const char* name;
+    std::string image;
+    std::string result;
+};
+
+TEST(ReadFirmwareVersion, GivesTheTextOfEveryImageInTheTable) {
+    const Case cases[] = {
+        {"empty file", "", NoData},
+        {"single S", "S", NoData},
+        {"space and hyphen mapped", M + "1.0 (beta)\x01", "1.0-_beta"},
+        {"hyphen becomes underscore", M + "V1-2\x01", "V1_2"},
+        {"spaces kept at the ends", M + "  V2 \x01", "--V2-"},
+        {"zero bytes trimmed", M + std::string("\0\0V3\0\x01", 6), "V3"},
+        {"underscores trimmed", M + "__A__\x01", "A"},
+        {"inner underscore kept", M + "_A_B\x01", "A_B"},
+        {"FF stops", M + "AB\xFF" "CD\x01", "AB"},
+        {"last marker counts", M + "FIRST\x01" + M + "SECOND\x01", "SECOND"},
+        {"earlier markers never tried", M + "A\x01" + M + "\x80\x01", NoData},
+        {"fallback after empty marker text", M + "\x80\x81\x01STACKEND2.0\xFF", "2.0"},
+        {"fallback after bare stop", M + "\x01STACKEND2.0\xFF", "2.0"},
+        {"fallback not run when marker gives text", "STACKENDA\x01" + M + "B\x01", "B"},
+        {"marker less its first byte", std::string("\0\0\0\x60\x82\x3B", 6) + "A\x01", NoData},
+        {"S opens a candidate", "SSTACKENDA\x01", NoData},
+        {"candidate skips eight bytes", "xSTAxSTACKENDA\x01", NoData},
+        {"S and seven bytes skipped", "SxxxxxxxSTACKENDok\x01", "ok"},
+        {"small letters do not match", "stackendA\x01", NoData},
+        {"every ASCII byte mapped", M + Ascii20To7F() + "\x01",
+         "-___________,_./0123456789:______ABCDEFGHIJKLMNOPQRSTUVWXYZ______abcdefghijklmnopqrstuvwxyz"},
+        // Collection that meets the end of the data keeps what it collected.
+        {"marker text runs to the end", M + "V9", "V9"},
+        {"marker ends the file", M, NoData},
+        {"STACKEND ends the file", "STACKEND", NoData},
+        {"STACKEND text runs to the end", "STACKEND_7_", "7"},
+        {"candidate past the end", "xSTACKEN", NoData},
+        {"marker at the very start", M + "Z\x01", "Z"},
+    };
+    TempTree tree;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string result = "untouched";
+        ReadFirmwareVersion(tree.File("image", c.image), result);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(ExtractVersionText(c.image), c.result == NoData ? "" : c.result);
+    }
+}
+
+TEST(ReadFirmwareVersion, NoDataTextIsTheWindows1251Phrase) {
+    EXPECT_EQ(kNoDataText.size(), 32u);
+    EXPECT_EQ(kNoDataText, "\xE4\xE0\xED\xED\xFB\xF5 \xED\xE5\xF2 . . . . . . . . . . .");
+}
+
+TEST(ReadFirmwareVersion, FailuresLeaveTheResultUnwritten) {
+    TempTree tree;
+    const std::string image = tree.File("short.bin", M + "A\x01");
+    tree.Link("dangling.bin", tree.Path("nowhere"));
+    tree.Folder("folder.bin");
+    struct FailureCase {
+        std::string path;
+        std::string message;
+    };
+    const FailureCase failures[] = {
+        {tree.Path("dangling.bin"),
+         "Cannot open file \"" + tree.Path("dangling.bin") + "\". No such file or directory"},
+        {tree.Path("folder.bin"), "Cannot open file \"" + tree.Path("folder.bin") + "\". Is a directory"},
+        {"", "Cannot open file \"\". No such file or directory"},
+    };
+    for (const FailureCase& f : failures) {
+        std::string result = "untouched";
+        try {
+            ReadFirmwareVersion(f.path, result);
+            ADD_FAILURE() << f.path << " was read";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Message(), f.message);
+        }
+        EXPECT_EQ(result, "untouched");
+    }
+
+    LimitWholeFileReadsForTesting(3);
+    std::string result = "untouched";
+    try {
+        ReadFirmwareVersion(image, result);
+        ADD_FAILURE() << "short read accepted";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Message(), "Stream read error");
+    }
+    LimitWholeFileReadsForTesting(std::nullopt);
+    EXPECT_EQ(result, "untouched");
+}
+
+}  // namespace
+}  // namespace velkoran

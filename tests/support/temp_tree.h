@@ -1,0 +1,31 @@
+// A scratch folder per test, removed afterwards, with helpers to lay out files and links.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velkoran::testing {
+
+class TempTree {
+public:
+    TempTree();
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
+
+    // Absolute path of the root, without a closing slash.
+    const std::string& Root() const { return root_; }
+    std::string Path(std::string_view relative) const;
+
+    // Writes `bytes` to `relative`, creating the folders on the way.
+    std::string File(std::string_view relative, std::string_view bytes = {}) const;
+    std::string Folder(std::string_view relative) const;
+    std::string Link(std::string_view relative, std::string_view target) const;
+
+private:
+    std::string root_;
+};
+
+std::string ReadAll(const std::string& path);
+
+}  // namespace velkoran::testing
