@@ -1,0 +1,28 @@
+#include "console.h"
+
+#include "platform/failure.h"
+#include "stderr_writer.h"
+
+namespace velkoran::cli {
+
+Console::Console() : stdout_([this] { progress_.Clear(); }) {}
+
+void Console::Report(std::string_view text) {
+    progress_.Clear();
+    try {
+        stdout_.Flush();
+    } catch (const Failure& failure) {
+        stdout_failed_ = true;
+        WriteStderr(ErrorReportText(failure.Message()) + "\n");
+    }
+    WriteStderr(std::string(text) + "\n");
+}
+
+void Console::Progress(const ScanStats& stats, const std::string& folder) {
+    if (!progress_.Due()) return;
+    // Results first, so that a terminal shows them no later than the progress.
+    stdout_.Flush();
+    progress_.Show(ProgressText(stats.images, stats.bytes, folder));
+}
+
+}  // namespace velkoran::cli
