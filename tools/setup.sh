@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   hyperfine ripgrep
+  time
 )
 
 missing=()
