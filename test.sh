@@ -7,3 +7,12 @@ tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The extractor's fuzzer for about two minutes: a finding fails the run.
+tests/fuzz/run_fuzzer.sh 120
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELKORAN_SANITIZE=address,undefined >/dev/null
+cmake --build build-asan -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
