@@ -30,6 +30,7 @@ void CliHost::ImageReported(const std::string& path, const std::string& version,
     ++(version == kNoDataText ? stats_.no_data : stats_.with_version);
     stats_.bytes += static_cast<std::uint64_t>(bytes);
     if (options_.json) console_.Out(JsonRecord(path, version));
+    console_.ImageDone();
     console_.Progress(stats_, folder_);
 }
 

@@ -1,11 +1,13 @@
 #include "console.h"
 
+#include <unistd.h>
+
 #include "platform/failure.h"
 #include "stderr_writer.h"
 
 namespace velkoran::cli {
 
-Console::Console() : stdout_([this] { progress_.Clear(); }) {}
+Console::Console() : stdout_([this] { progress_.Clear(); }), stdout_on_terminal_(::isatty(STDOUT_FILENO) == 1) {}
 
 void Console::Report(std::string_view text) {
     progress_.Clear();

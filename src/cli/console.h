@@ -16,6 +16,11 @@ public:
     Console();
 
     void Out(std::string_view bytes) { stdout_.Write(bytes); }
+    // Someone watching a terminal sees each image as it is read; a file or pipe gets the
+    // results in large writes.
+    void ImageDone() {
+        if (stdout_on_terminal_) stdout_.Flush();
+    }
     // One message line on stderr, after the results so far. Never raises: a standard
     // output that fails here is reported on stderr first and remembered.
     void Report(std::string_view text);
@@ -31,6 +36,7 @@ public:
 private:
     ProgressLine progress_;
     StdoutBuffer stdout_;
+    bool stdout_on_terminal_;
     bool stdout_failed_ = false;
 };
 
