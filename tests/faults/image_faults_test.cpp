@@ -1,0 +1,171 @@
+// Images that cannot be read whole: links that lead nowhere, short reads, images larger
+// than the memory allowed, and the one image past the 2 GiB mark that must be read.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "fault_fixture.h"
+#include "platform/failure.h"
+#include "platform/whole_file.h"
+#include "scan/scan_run.h"
+#include "scanner_child.h"
+#include "support/recording_host.h"
+
+namespace velkoran {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velkoran::testing;
+
+// A file of `size` bytes that holds only `pieces` (offset, bytes); the rest is a hole.
+void WriteSparse(const std::string& path, std::int64_t size,
+                 const std::vector<std::pair<std::int64_t, std::string>>& pieces) {
+    fs::create_directories(fs::path(path).parent_path());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    for (const auto& [offset, bytes] : pieces)
+        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), offset), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+TEST(ImageFaults, ABinLinkThatCannotBeOpenedEndsTheRunAndKeepsTheEarlierBlocks) {
+    const struct {
+        const char* kind;
+        const char* target;
+        const char* reason;
+    } links[] = {
+        {"dangling", "nowhere", "No such file or directory"},
+        {"onto itself", "bad.bin", "Too many levels of symbolic links"},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.kind);
+        TempTree tree;
+        const std::string a = tree.File("fw/1/a.bin", kMarker + "1.0\x01");
+        const std::string bad = tree.Link("fw/2/bad.bin", link.target);
+        const std::string c = tree.File("fw/3/c.bin", kMarker + "3.0\x01");
+        const std::string log = tree.Path("log.txt");
+        const std::vector<std::string> args{"--sort", "--log", log, tree.Path("fw")};
+
+        ScannerOutcome run = RunScannerChild(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Cannot open file \"" + bad + "\". " + link.reason + ".\n");
+        EXPECT_EQ(run.out, PrintedBlock("1.0", a));
+        EXPECT_EQ(ReadAll(log), LogBlock("1.0", a));
+
+        fs::remove(bad);
+        run = RunScannerChild(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, PrintedBlock("1.0", a) + PrintedBlock("3.0", c));
+        EXPECT_EQ(ReadAll(log), LogBlock("1.0", a) + LogBlock("1.0", a) + LogBlock("3.0", c));
+    }
+}
+
+class ReadLimit {
+public:
+    explicit ReadLimit(std::int64_t bytes) { LimitWholeFileReadsForTesting(bytes); }
+    ~ReadLimit() { LimitWholeFileReadsForTesting(std::nullopt); }
+    ReadLimit(const ReadLimit&) = delete;
+    ReadLimit& operator=(const ReadLimit&) = delete;
+};
+
+std::string FailureOf(RecordingHost& host, const std::vector<std::string>& images) {
+    try {
+        ScanRun run(host);
+        for (const std::string& image : images) run.SingleFile(image);
+        run.Finish();
+    } catch (const Failure& failure) {
+        return failure.Message();
+    }
+    return "";
+}
+
+TEST(ImageFaults, AFileGivingFewerBytesThanItsSizeIsAReadErrorAndTheNextRunReadsIt) {
+    TempTree tree;
+    const std::string a = tree.File("a.bin", kMarker + "1.0\x01");
+    const std::string b = tree.File("b.bin", kMarker + "2.0" + std::string(100, '_') + "\x01");
+    RecordingHost host;
+    host.log_on = true;
+    host.log_path = tree.Path("log.txt");
+    {
+        const ReadLimit limit(static_cast<std::int64_t>(a.size()) + 16);
+        EXPECT_EQ(FailureOf(host, {a, b}), "Stream read error");
+    }
+    EXPECT_EQ(host.lines, (std::vector<std::string>{std::string(kSeparatorLine), "1.0", a}));
+    EXPECT_FALSE(host.log_file.IsOpen());
+    EXPECT_EQ(ReadAll(host.log_path), LogBlock("1.0", a));
+
+    EXPECT_EQ(FailureOf(host, {b}), "");
+    EXPECT_EQ(ReadAll(host.log_path), LogBlock("1.0", a) + LogBlock("2.0", b));
+}
+
+TEST(ImageFaults, AFileShorterThanItsStatedSizeThroughTheScanner) {
+    // sysfs states a page for every attribute and gives only the text.
+    const std::string short_file = "/sys/devices/system/cpu/online";
+    struct stat st {};
+    if (::stat(short_file.c_str(), &st) != 0 || st.st_size <= static_cast<off_t>(ReadAll(short_file).size()))
+        GTEST_SKIP() << short_file << " does not give fewer bytes than its size here";
+    TempTree tree;
+    const std::string a = tree.File("fw/a.bin", kMarker + "1.0\x01");
+    tree.Link("fw/b.bin", short_file);
+    const std::string c = tree.File("fw/c.bin", kMarker + "3.0\x01");
+    const std::string log = tree.Path("log.txt");
+
+    ScannerOutcome run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Stream read error.\n");
+    EXPECT_EQ(run.out, PrintedBlock("1.0", a));
+    EXPECT_EQ(ReadAll(log), LogBlock("1.0", a));
+
+    run = RunScannerChild({"--log", log, c});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ReadAll(log), LogBlock("1.0", a) + LogBlock("3.0", c));
+}
+
+TEST(ImageFaults, AnImageLargerThanTheMemoryAllowedIsOutOfMemoryWithoutACrash) {
+    if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit an address-space limit";
+    const ResourceLimit quarter_gibibyte{RLIMIT_AS, rlim_t{256} << 20};
+    TempTree tree;
+    const std::string a = tree.File("fw/a.bin", kMarker + "1.0\x01");
+    WriteSparse(tree.Path("fw/big.bin"), std::int64_t{1} << 30, {{100, kMarker + "BIG\x01"}});
+    const std::string c = tree.File("fw/c.bin", kMarker + "3.0\x01");
+    const std::string log = tree.Path("log.txt");
+
+    ScannerOutcome run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")}, quarter_gibibyte);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Out of memory while expanding memory stream.\n");
+    EXPECT_EQ(run.out, PrintedBlock("1.0", a));
+    EXPECT_EQ(ReadAll(log), LogBlock("1.0", a));
+
+    run = RunScannerChild({"--log", log, c}, quarter_gibibyte);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, PrintedBlock("3.0", c));
+    EXPECT_EQ(ReadAll(log), LogBlock("1.0", a) + LogBlock("3.0", c));
+}
+
+TEST(ImageFaults, AMarkerBeyondTheTwoGibibyteMarkIsFound) {
+    if (kAddressSanitizer) GTEST_SKIP() << "two 2 GiB reads take too long under AddressSanitizer";
+    constexpr std::int64_t kTwoGibibytes = std::int64_t{1} << 31;
+    constexpr std::int64_t kSize = kTwoGibibytes + (1 << 20);
+    TempTree tree;
+    const std::string huge = tree.Path("fw/huge.bin");
+    WriteSparse(huge, kSize, {{kTwoGibibytes / 2, kMarker + "LOW1.0\x01"}, {kTwoGibibytes + 4096, kMarker + "HIGH2.0\x01"}});
+    const std::string log = tree.Path("log.txt");
+
+    const ScannerOutcome run = RunScannerChild({"--stats", "--log", log, tree.Path("fw")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, PrintedBlock("HIGH2.0", huge));
+    EXPECT_NE(run.err.find(" bytes=" + std::to_string(kSize) + " "), std::string::npos) << run.err;
+    EXPECT_EQ(ReadAll(log), LogBlock("HIGH2.0", huge));
+}
+
+}  // namespace
+}  // namespace velkoran

@@ -1,0 +1,83 @@
+// The log through the scanner: paths where it cannot be opened, a device that takes no
+// bytes, and a next run that opens it normally each time.
+#include <gtest/gtest.h>
+
+#include "fault_fixture.h"
+#include "scan/version_text.h"
+#include "scanner_child.h"
+
+namespace velkoran {
+namespace {
+
+using namespace velkoran::testing;
+
+class LogFaults : public ::testing::Test {
+protected:
+    TempTree tree;
+    std::string a, b, log;
+    void SetUp() override {
+        a = tree.File("a.bin", kMarker + "1.0\x01");
+        b = tree.File("b.bin", kMarker + "2.0\x01");
+        log = tree.Path("log.txt");
+    }
+    // The run after a failed one: the log opens, takes the block and is closed.
+    void ExpectNextRunLogs() {
+        const ScannerOutcome run = RunScannerChild({"--log", log, a});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(ReadAll(log), LogBlock("1.0", a));
+    }
+};
+
+TEST_F(LogFaults, ALogThatCannotBeOpenedEndsTheRunBeforeAnyImage) {
+    const struct {
+        std::string log_path;
+        std::string message;
+    } cases[] = {
+        {tree.Path("missing/log.txt"), "Invalid filename.\n"},
+        {tree.Folder("a-folder"), "File access denied.\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* choice : {"--log", "--new-log"}) {
+            SCOPED_TRACE(c.log_path + " " + choice);
+            std::vector<std::string> args{"--log", c.log_path, a};
+            if (std::string(choice) == "--new-log") args.insert(args.begin(), choice);
+            const ScannerOutcome run = RunScannerChild(args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, c.message);
+            EXPECT_EQ(run.out, "");
+            EXPECT_FALSE(FileExists(c.log_path));
+        }
+    }
+    ExpectNextRunLogs();
+}
+
+TEST_F(LogFaults, ADeviceWithNoSpaceIsDiskFullWhenTheBufferGoesOutAndAtClose) {
+    // One block fits the 128-byte buffer, so only the close writes; the second block
+    // overflows it while being written.
+    ASSERT_LT(LogBlock("1.0", a).size(), TextFile::kBufferSize);
+    ASSERT_GT(LogBlock("1.0", a).size() * 2, TextFile::kBufferSize);
+    for (const bool new_log : {false, true}) {
+        SCOPED_TRACE(new_log ? "new log" : "append");
+        std::vector<std::string> args{"--log", "/dev/full"};
+        if (new_log) args.push_back("--new-log");
+
+        args.push_back(a);
+        ScannerOutcome run = RunScannerChild(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Disk full.\n");
+        EXPECT_EQ(run.out, PrintedBlock("1.0", a));
+
+        args.push_back(b);
+        args.push_back(a);
+        run = RunScannerChild(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Disk full.\n");
+        // The block reaches the output before the log refuses it; nothing after it is read.
+        EXPECT_EQ(run.out, PrintedBlock("1.0", a) + PrintedBlock("2.0", b));
+    }
+    ExpectNextRunLogs();
+}
+
+}  // namespace
+}  // namespace velkoran
