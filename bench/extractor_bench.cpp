@@ -15,6 +15,7 @@
 namespace {
 
 constexpr std::size_t kImageSize = std::size_t{64} << 20;
+constexpr std::string_view kVersion = "V2.17.0042_MAIN";
 
 enum class Marker {
     kNearStart,  // the backward search crosses the whole image before it finds it
@@ -31,8 +32,9 @@ std::string MakeImage(Marker marker) {
         image.replace(i, sizeof word, reinterpret_cast<const char*>(&word), sizeof word);
     }
     if (marker == Marker::kNearStart) {
-        constexpr std::string_view kPayload("\x04\x00\x00\x00\x60\x82\x3B" "V2.17.0042_MAIN\x01", 23);
-        image.replace(4096, kPayload.size(), kPayload);
+        const std::string payload =
+            std::string("\x04\x00\x00\x00\x60\x82\x3B", 7) + std::string(kVersion) + '\x01';
+        image.replace(4096, payload.size(), payload);
     }
     return image;
 }
@@ -74,8 +76,17 @@ const std::string& ImagePath(Marker marker) {
     return (marker == Marker::kNearStart ? near_start : none).path();
 }
 
+// A benchmark that times a search giving the wrong text measures nothing worth having.
+bool GivesExpectedText(benchmark::State& state, Marker marker, const std::string& text) {
+    const bool expected =
+        marker == Marker::kNearStart ? text == kVersion : text.empty() || text == velkoran::kNoDataText;
+    if (!expected) state.SkipWithError("the search gave an unexpected text");
+    return expected;
+}
+
 void BM_ExtractVersionText(benchmark::State& state, Marker marker) {
     const std::string& image = Image(marker);
+    if (!GivesExpectedText(state, marker, velkoran::ExtractVersionText(image))) return;
     for (auto _ : state) benchmark::DoNotOptimize(velkoran::ExtractVersionText(image));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.size()));
 }
@@ -83,6 +94,8 @@ void BM_ExtractVersionText(benchmark::State& state, Marker marker) {
 void BM_ReadFirmwareVersion(benchmark::State& state, Marker marker) {
     const std::string& path = ImagePath(marker);
     std::string result;
+    velkoran::ReadFirmwareVersion(path, result);
+    if (!GivesExpectedText(state, marker, result)) return;
     for (auto _ : state) {
         velkoran::ReadFirmwareVersion(path, result);
         benchmark::DoNotOptimize(result);
