@@ -126,7 +126,9 @@ def build_small(folder, rng):
 def inside_source_tree(path):
     source = Path(__file__).resolve().parent.parent
     resolved = path.resolve()
-    if resolved != source and source not in resolved.parents:
+    if resolved == source:
+        return True
+    if source not in resolved.parents:
         return False
     # Build folders are ignored by version control, so they may hold generated data.
     return not resolved.relative_to(source).parts[0].startswith("build")
