@@ -152,7 +152,6 @@ TEST(ImageFaults, AnImageLargerThanTheMemoryAllowedIsOutOfMemoryWithoutACrash) {
 }
 
 TEST(ImageFaults, AMarkerBeyondTheTwoGibibyteMarkIsFound) {
-    if (kAddressSanitizer) GTEST_SKIP() << "two 2 GiB reads take too long under AddressSanitizer";
     constexpr std::int64_t kTwoGibibytes = std::int64_t{1} << 31;
     constexpr std::int64_t kSize = kTwoGibibytes + (1 << 20);
     TempTree tree;
