@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
+  fonts-liberation2
   hyperfine ripgrep
   time
 )

@@ -37,7 +37,7 @@ void WriteReportBlock(ScanHost& host, const std::string& version, const std::str
     const std::string path_line = PathLine(path);
     host.AddOutputLine(std::string(kSeparatorLine));
     host.AddOutputLine(version);
-    host.AddOutputLine(path_line);
+    host.AddOutputPathLine(path_line);
     if (!host.LogSwitchOn()) return;
     TextFile& log = host.LogFile();
     log.WriteLine(kSeparatorLine);

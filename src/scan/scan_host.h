@@ -15,6 +15,9 @@ public:
 
     // Adds one line to the output list, as its new last line.
     virtual void AddOutputLine(const std::string& line) = 0;
+    // The same for a line that holds a path's bytes as the file system gave them, which
+    // a window shows in the file system's encoding rather than as Windows-1251.
+    virtual void AddOutputPathLine(const std::string& line) { AddOutputLine(line); }
 
     // The log settings, read anew each time the engine needs them.
     virtual bool LogSwitchOn() = 0;

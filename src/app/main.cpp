@@ -1,0 +1,11 @@
+// The desktop program: start-up, the event loop until the main window closes, shutdown.
+#include "platform/controls/application.h"
+#include "ui/program_windows.h"
+
+int main(int argc, char** argv) {
+    using velkoran::Application;
+    Application->Initialize(argc, argv);
+    velkoran::CreateProgramWindows();
+    Application->Run();
+    return 0;
+}

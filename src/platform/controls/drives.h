@@ -1,0 +1,25 @@
+// The drives a user can pick a folder from. On POSIX a drive is a mounted file system's
+// root: "/" first, then the mounted volumes (removable media and mounts under /media,
+// /mnt and /run/media), each with its volume label when it has one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velkoran {
+
+struct TDrive {
+    std::string root;   // path bytes, without a trailing "/" except for "/" itself
+    std::string label;  // path-encoding bytes; empty when the volume has none
+};
+
+std::vector<TDrive> Drives();
+
+// The drive whose root is the longest leading part of `folder`.
+std::string DriveOf(const std::string& folder, const std::vector<TDrive>& drives);
+
+// Test seam: while set, Drives() gives these instead of the mounted file systems.
+void SetDrivesForTesting(std::optional<std::vector<TDrive>> drives);
+
+}  // namespace velkoran

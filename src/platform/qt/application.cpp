@@ -1,0 +1,94 @@
+#include "platform/controls/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cerrno>
+#include <memory>
+
+#include "control_peer.h"
+#include "platform/controls/memo.h"
+#include "qt_text.h"
+
+namespace velkoran {
+
+namespace {
+
+TApplication the_application;
+
+std::unique_ptr<QApplication>& OwnQApplication() {
+    static std::unique_ptr<QApplication> application;
+    return application;
+}
+
+// The program file's name without its folder, cut at its first ".", every character
+// after the first in lower case.
+std::string TitleOfProgramFile(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return PathBytes(name);
+}
+
+}  // namespace
+
+TApplication* const Application = &the_application;
+
+void TApplication::Initialize(int& argc, char** argv) {
+    if (QApplication::instance() == nullptr) OwnQApplication() = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    title_ = TitleOfProgramFile(QCoreApplication::applicationFilePath());
+    terminated_ = false;
+    active_form_ = nullptr;
+}
+
+void TApplication::Initialize() {
+    static int argc = 1;
+    static char* argv[] = {program_invocation_name, nullptr};
+    Initialize(argc, argv);
+}
+
+void TApplication::AddForm(TForm* form, std::function<void()> clear_reference) {
+    forms_.push_back({form, std::move(clear_reference)});
+}
+
+void TApplication::Run() {
+    if (MainForm() == nullptr) return;
+    running_ = true;
+    MainForm()->Show();
+    if (!terminated_) QApplication::exec();
+    running_ = false;
+    DestroyForms();
+}
+
+void TApplication::DestroyForms() {
+    while (!forms_.empty()) {
+        CreatedForm last = std::move(forms_.back());
+        forms_.pop_back();
+        delete last.form;
+        last.clear_reference();
+    }
+    active_form_ = nullptr;
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    if (handler_depth_ == 0) FinishTermination();
+}
+
+void TApplication::HandlerEnded() {
+    --handler_depth_;
+    FlushPendingMemoLines();
+    if (handler_depth_ == 0 && terminated_) FinishTermination();
+}
+
+void TApplication::FinishTermination() {
+    if (MainForm() != nullptr) MainForm()->Hide();
+    // Only the loop that Run() started is ended: quitting with no such loop would end
+    // every modal loop the process opens later.
+    if (running_) QCoreApplication::quit();
+}
+
+}  // namespace velkoran

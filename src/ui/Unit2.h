@@ -1,0 +1,26 @@
+// The start-path window: the folder whose tree a folder-mode scan walks, picked by drive
+// and folder.
+#pragma once
+
+#include "platform/controls/button.h"
+#include "platform/controls/directory_list_box.h"
+#include "platform/controls/drive_combo_box.h"
+#include "platform/controls/form.h"
+
+namespace velkoran {
+
+class TForm2 : public TForm {
+public:
+    TForm2();
+
+    TDirectoryListBox* DirectoryListBox1;
+    TButton* Button1;
+    TDriveComboBox* DriveComboBox1;
+
+    void Button1Click(TObject* Sender);
+    void DriveComboBox1Change(TObject* Sender);
+};
+
+extern TForm2* Form2;
+
+}  // namespace velkoran

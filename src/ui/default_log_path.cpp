@@ -1,0 +1,38 @@
+#include "default_log_path.h"
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#endif
+
+namespace velkoran {
+
+#ifdef _WIN32
+
+std::string DefaultLogPath() { return "c:\\log.txt"; }
+
+#else
+
+namespace {
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return home;
+    const passwd* user = ::getpwuid(::getuid());
+    if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] != '\0') return user->pw_dir;
+    return "/";
+}
+
+}  // namespace
+
+std::string DefaultLogPath() {
+    std::string folder = HomeFolder();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder == "/" ? "/log.txt" : folder + "/log.txt";
+}
+
+#endif
+
+}  // namespace velkoran

@@ -1,0 +1,16 @@
+#include "program_windows.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "platform/controls/application.h"
+#include "search.h"
+
+namespace velkoran {
+
+void CreateProgramWindows() {
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+}
+
+}  // namespace velkoran
