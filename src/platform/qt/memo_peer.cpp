@@ -84,7 +84,11 @@ void MemoPeer::Flush() {
 
     QTextDocument* document = Edit()->document();
     const int first = document->isEmpty() ? 0 : document->blockCount();
+    // Recording the appended lines for undo would cost as much as appending them; the
+    // user's own typing stays undoable until the next batch arrives.
+    document->setUndoRedoEnabled(false);
     Edit()->appendPlainText(text);
+    document->setUndoRedoEnabled(true);
     QTextBlock block = document->findBlockByNumber(first);
     for (std::size_t i = 0; i < path_blocks.size() && block.isValid(); ++i, block = block.next())
         if (path_blocks[i]) block.setUserState(kPathLine);
