@@ -124,6 +124,20 @@ TEST_F(DesktopSmoke, ClosingTheMainWindowDuringAWalkLetsTheRunFinishQuietly) {
     EXPECT_FALSE(LogFile.IsOpen());
 }
 
+TEST_F(DesktopSmoke, RunEndsOnceAScanDuringWhichTheWindowWasClosedHasFinished) {
+    for (const char* name : {"a/1.bin", "b/2.bin"}) tree_.File(name, Image("V"));
+    Form2->DirectoryListBox1->SetDirectory(tree_.Root());
+    ModalAnswerer answerer;
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [] { WidgetOf(*Form1)->close(); });
+        Click(*Form1->Button1);
+    });
+    Application->Run();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_TRUE(answerer.Seen().empty());
+    EXPECT_EQ(ReadAll(LogPath).size(), 2 * (62 + 2 + 1 + 2 + 2) + tree_.Path("a/1.bin").size() * 2);
+}
+
 TEST_F(DesktopSmoke, FileThroughQtsOwnDialogThenSingleFileScan) {
     const std::string chosen = tree_.File("image.dat", Image("V9"));
     ModalAnswerer answerer([&chosen](QWidget* modal) {

@@ -86,9 +86,10 @@ void TApplication::HandlerEnded() {
 
 void TApplication::FinishTermination() {
     if (MainForm() != nullptr) MainForm()->Hide();
-    // Only the loop that Run() started is ended: quitting with no such loop would end
-    // every modal loop the process opens later.
-    if (running_) QCoreApplication::quit();
+    // Only the loop that Run() started is ended: ending it with no such loop would end
+    // every modal loop the process opens later. exit() rather than quit(), which would
+    // first ask every window to close and give up if one refused.
+    if (running_) QCoreApplication::exit(0);
 }
 
 }  // namespace velkoran

@@ -11,6 +11,8 @@ namespace velkoran {
 TButton::TButton(TWinControl* parent)
     : TWinControl(parent, std::make_unique<ControlPeer>(new QPushButton(ParentWidget(parent)))) {
     auto* button = static_cast<QPushButton*>(Peer().Widget());
+    // Enter on the focused button presses it, as Space does.
+    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, button, [this] { RunGuarded(OnClick, this); });
 }
 
