@@ -1,3 +1,5 @@
+// The two message boxes of the application object: the default error report and the
+// plain message box.
 #include <QMessageBox>
 #include <QPushButton>
 
