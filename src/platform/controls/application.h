@@ -29,7 +29,7 @@ public:
     }
 
     // Shows the main form and handles events until it has closed; then destroys the
-    // forms.
+    // forms and the window system that Initialize() set up.
     void Run();
     // Destroys the forms, last created first, and clears their references.
     void DestroyForms();

@@ -59,6 +59,8 @@ void TApplication::Run() {
     if (!terminated_) QApplication::exec();
     running_ = false;
     DestroyForms();
+    // Ended here, before the exit handlers tear down Qt's own globals under it.
+    OwnQApplication().reset();
 }
 
 void TApplication::DestroyForms() {

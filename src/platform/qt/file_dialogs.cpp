@@ -1,5 +1,6 @@
 #include "platform/controls/file_dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -66,6 +67,8 @@ bool TFileDialog::RunDialog() {
     // everywhere and tests can drive it.
     QFileDialog dialog(WindowOf(Owner()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own font, not the small one the windows inherit from their layout.
+    dialog.setFont(QApplication::font());
     dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode((options_ & ofFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (options_ & ofOverwritePrompt) == 0);

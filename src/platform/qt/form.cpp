@@ -61,10 +61,11 @@ int TForm::ShowModal() {
     if (modal_result_ == mrNone) loop.exec(QEventLoop::DialogExec);
     peer.modal_loop = nullptr;
     in_modal_run_ = false;
+    // The form that was active before is active again, without a fresh activation: the
+    // record is restored before the window system hands the focus back.
+    Application->SetActiveForm(active_before);
     window->hide();
     window->setWindowModality(Qt::NonModal);
-    // The form that was active before is active again, without a fresh activation.
-    Application->SetActiveForm(active_before);
 
     const int result = modal_result_ == mrNone ? mrCancel : modal_result_;
     modal_result_ = mrNone;
