@@ -14,7 +14,15 @@ QRadioButton* ButtonOf(const TRadioButton& control) { return static_cast<QRadioB
 }  // namespace
 
 TRadioButton::TRadioButton(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<ControlPeer>(new QRadioButton(ParentWidget(parent)))) {}
+    : TWinControl(parent, std::make_unique<ControlPeer>(new QRadioButton(ParentWidget(parent)))) {
+    // Tab enters a group at its selected button only. Qt arranges that whenever the
+    // selection changes, but not for a button added after the selection was made.
+    for (const TControl* sibling : parent->Controls()) {
+        const auto* radio = dynamic_cast<const TRadioButton*>(sibling);
+        if (radio != nullptr && radio != this && radio->Checked())
+            ButtonOf(*this)->setFocusPolicy(Qt::FocusPolicy(ButtonOf(*this)->focusPolicy() & ~Qt::TabFocus));
+    }
+}
 
 void TRadioButton::SetCaption(const std::string& caption) {
     caption_ = caption;
