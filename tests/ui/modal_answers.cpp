@@ -1,0 +1,79 @@
+#include "modal_answers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+namespace velkoran::testing {
+
+namespace {
+
+std::string ButtonText(const QAbstractButton* button) {
+    return button == nullptr ? std::string() : button->text().remove(QLatin1Char('&')).toStdString();
+}
+
+ShownModal Describe(QWidget* window) {
+    ShownModal shown;
+    shown.window = window;
+    shown.kind = window->metaObject()->className();
+    shown.caption = window->windowTitle().toStdString();
+    if (const auto* box = qobject_cast<QMessageBox*>(window)) {
+        shown.text = box->text().toStdString();
+        shown.icon = box->icon();
+        for (const QAbstractButton* button : box->buttons()) shown.buttons.push_back(ButtonText(button));
+        shown.default_button = ButtonText(box->defaultButton());
+        shown.escape_button = ButtonText(box->escapeButton());
+    }
+    return shown;
+}
+
+}  // namespace
+
+ModalAnswers::ModalAnswers() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    timer_.start();
+}
+
+void ModalAnswers::Then(Answer answer) { queued_.push_back(std::move(answer)); }
+
+void ModalAnswers::Poll() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr || !window->isVisible() || Answered(window)) return;
+    answered_.emplace_back(window);
+    window->installEventFilter(this);
+    shown_.push_back(Describe(window));
+    Answer answer = [](QWidget* w) { qobject_cast<QMessageBox*>(w) != nullptr ? ClickOk(w) : CloseWindow(w); };
+    if (!queued_.empty()) {
+        answer = std::move(queued_.front());
+        queued_.pop_front();
+    }
+    // Run from a fresh timer event rather than from this one: Qt does not re-enter a timer
+    // whose handler is still running, so a window that the answer opens in turn would
+    // never be seen.
+    QTimer::singleShot(0, window, [window, answer] { answer(window); });
+}
+
+bool ModalAnswers::Answered(const QWidget* window) const {
+    return std::any_of(answered_.begin(), answered_.end(), [window](const QPointer<QWidget>& w) { return w == window; });
+}
+
+bool ModalAnswers::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        std::erase_if(answered_, [watched](const QPointer<QWidget>& w) { return w == watched || w.isNull(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ClickOk(QWidget* message_box) {
+    QTest::mouseClick(static_cast<QMessageBox*>(message_box)->button(QMessageBox::Ok), Qt::LeftButton);
+}
+
+void CloseWindow(QWidget* window) { window->close(); }
+
+}  // namespace velkoran::testing
