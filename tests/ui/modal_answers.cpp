@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,5 +78,18 @@ void ClickOk(QWidget* message_box) {
 }
 
 void CloseWindow(QWidget* window) { window->close(); }
+
+void CancelFileDialog(QWidget* dialog) {
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+ModalAnswers::Answer TypeIntoFileDialog(const std::string& name) {
+    return [name](QWidget* dialog) {
+        auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name_box->selectAll();
+        QTest::keyClicks(name_box, QString::fromStdString(name));
+        QTest::keyClick(name_box, Qt::Key_Return);
+    };
+}
 
 }  // namespace velkoran::testing

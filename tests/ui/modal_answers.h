@@ -52,7 +52,13 @@ private:
     QTimer timer_;
 };
 
+// Ready-made answers.
 void ClickOk(QWidget* message_box);
+// As the title bar's close button does.
 void CloseWindow(QWidget* window);
+// Qt's own file dialog: its Cancel button clicked, or `name` typed into its name box and
+// Enter pressed.
+void CancelFileDialog(QWidget* dialog);
+ModalAnswers::Answer TypeIntoFileDialog(const std::string& name);
 
 }  // namespace velkoran::testing

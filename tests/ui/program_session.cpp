@@ -37,6 +37,8 @@ ProgramSession::ProgramSession(const std::string& start_folder, const std::strin
     Application->Initialize();
     CreateProgramWindows();
     Form1->Show();
+    // A desktop activates the window it shows; the offscreen platform does so by a later event.
+    if (!QTest::qWaitForWindowActive(WidgetOf(*Form1))) throw std::runtime_error("the main window never became active");
 }
 
 ProgramSession::~ProgramSession() {

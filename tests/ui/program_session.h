@@ -55,6 +55,12 @@ std::string InProgressText();
 
 }  // namespace velkoran::testing
 
+// So that a failed comparison of two byte strings shows them.
+template <>
+inline char* QTest::toString(const std::string& text) {
+    return QTest::toPrettyCString(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A test program's main(): headless unless told otherwise, at the layout's 96 dots per inch.
 #define VELKORAN_WINDOW_TEST_MAIN(TestClass)                                              \
     int main(int argc, char** argv) {                                                     \

@@ -1,0 +1,237 @@
+// SCAN from start-up to the completion message, in folder and single-file mode, a run that
+// ends in a failure, and commands given in the middle of a walk.
+#include <QMessageBox>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "modal_answers.h"
+#include "platform/controls/application.h"
+#include "platform/qt/widget_of.h"
+#include "program_session.h"
+#include "scan/version_text.h"
+#include "support/temp_tree.h"
+#include "ui/Unit2.h"
+#include "ui/search.h"
+
+namespace velkoran::testing {
+
+namespace {
+
+const std::string kCompletionText = "_             ГОТОВА!!!!!!               _";
+
+// Keeps the window system's activation events from the program's windows.
+class SwallowActivation : public QObject {
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The memo as three-line blocks, each block's third line being the path.
+std::vector<std::string> ReportedPaths() {
+    const std::vector<std::string> lines = Lines(Shown(*Form1->Memo1));
+    std::vector<std::string> paths;
+    for (std::size_t i = 2; i < lines.size(); i += 3) paths.push_back(lines[i]);
+    return paths;
+}
+
+void CheckCompletionMessage(const ShownModal& shown) {
+    QCOMPARE(shown.kind, std::string("QMessageBox"));
+    QCOMPARE(shown.caption, std::string("velkoran"));
+    QCOMPARE(shown.text, kCompletionText);
+    QCOMPARE(shown.icon, int(QMessageBox::NoIcon));
+    QCOMPARE(shown.buttons, std::vector<std::string>{"OK"});
+    QCOMPARE(shown.default_button, std::string("OK"));
+    QCOMPARE(shown.escape_button, std::string("OK"));
+}
+
+}  // namespace
+
+class ScanRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The defaults come with the main window's first showing, even where the window system
+    // sends no activation, and never again in the run.
+    void startUpDefaults() {
+        TempTree home;
+        TempTree start;
+        SwallowActivation swallow;
+        qApp->installEventFilter(&swallow);
+        const ProgramSession program(start.Root(), home.Root());
+        qApp->removeEventFilter(&swallow);
+
+        QVERIFY(DirMode);
+        QCOMPARE(LogPath, home.Root() + "/log.txt");
+        QCOMPARE(Shown(*Form1->Edit1), LogPath);
+        QCOMPARE(Shown(*Form1->Label1), std::string());
+        QCOMPARE(Shown(*Form1->Label2), std::string());
+        QCOMPARE(Form2->DirectoryListBox1->Directory(), start.Root());
+        QCOMPARE(WidgetOf(*Form1)->focusWidget(), WidgetOf(*Form1->Button1));
+
+        Form1->OpenDialog1->AnswerNextExecuteForTesting(start.Path("chosen.dat"));
+        Click(*Form1->Button3);
+        Form1->SaveDialog1->AnswerNextExecuteForTesting(home.Path("chosen.txt"));
+        Click(*Form1->Button4);
+        const std::string chosen = MainWindowState();
+        // As if the window system had lost track of the active window and activated the
+        // main window anew.
+        Application->SetActiveForm(nullptr);
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(WidgetOf(*Form1), &activation);
+        QCOMPARE(MainWindowState(), chosen);
+    }
+
+    // SCAN has the focus after start-up, so Space starts it, on the folder the program was
+    // started in.
+    void folderScanOfTheStartFolder() {
+        TempTree home;
+        TempTree start;
+        const std::map<std::string, std::string> versions = {
+            {start.File("one.bin", Image("V1")), "V1"},
+            {start.File("Прошивки/two.bin", Image("V2")), "V2"},
+            {start.File("deep/er/three.bin", "no marker here"), std::string(kNoDataText)},
+        };
+        start.File("notes.txt", Image("T"));
+        start.File("UPPER.BIN", Image("U"));
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        std::string status_during, memo_at_message, status_at_message;
+        bool scan_enabled_during = true;
+        const WhenMemoHas during(3, [&] {
+            status_during = Shown(*Form1->Label2);
+            scan_enabled_during = Form1->Button1->Enabled();
+        });
+        answers.Then([&](QWidget* box) {
+            memo_at_message = Shown(*Form1->Memo1);
+            status_at_message = Shown(*Form1->Label2);
+            ClickOk(box);
+        });
+
+        QTest::keyClick(WidgetOf(*Form1)->focusWidget(), Qt::Key_Space);
+
+        const std::vector<std::string> paths = ReportedPaths();
+        QCOMPARE(std::set<std::string>(paths.begin(), paths.end()).size(), versions.size());
+        std::string memo;
+        std::string log;
+        for (const std::string& path : paths) {
+            QVERIFY2(versions.count(path) == 1, path.c_str());
+            memo += MemoBlock(versions.at(path), path);
+            log += LogBlock(versions.at(path), path);
+        }
+        QCOMPARE(Shown(*Form1->Memo1) + "\n", memo);
+        QCOMPARE(ReadAll(LogPath), log);
+        QCOMPARE(status_during, std::string("Операция в процессе . . . . . ."));
+        QVERIFY(!scan_enabled_during);
+        QCOMPARE(answers.Shown().size(), std::size_t{1});
+        CheckCompletionMessage(answers.Shown()[0]);
+        QCOMPARE(memo_at_message, Shown(*Form1->Memo1));
+        QCOMPARE(status_at_message, std::string("OK"));
+        QVERIFY(Form1->Button1->Enabled());
+        QCOMPARE(WidgetOf(*Form1)->focusWidget(), WidgetOf(*Form1->Button1));
+    }
+
+    // Chosen through Qt's own file dialog; the name need not end in ".bin". The new-log
+    // choice empties the log first.
+    void singleFileScanOfAChosenFile() {
+        TempTree home;
+        TempTree start;
+        const std::string image = start.File("image.dat", Image("V9"));
+        home.File("log.txt", "earlier run\r\n");
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        answers.Then(TypeIntoFileDialog(image));
+        Click(*Form1->Button3);
+        QVERIFY(!DirMode);
+        QCOMPARE(Shown(*Form1->Label1), image);
+
+        Click(*Form1->RadioButton2);
+        Click(*Form1->Button1);
+        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock("V9", image));
+        QCOMPARE(ReadAll(home.Path("log.txt")), LogBlock("V9", image));
+        QCOMPARE(Shown(*Form1->Label2), std::string("OK"));
+        QCOMPARE(answers.Shown().size(), std::size_t{2});
+        QCOMPARE(answers.Shown()[0].kind, std::string("QFileDialog"));
+        CheckCompletionMessage(answers.Shown()[1]);
+    }
+
+    // The image after the first one turns into a dangling link while the walk is under way.
+    void failingRunKeepsWhatCameBefore() {
+        TempTree home;
+        TempTree start;
+        const std::string a = start.File("a.bin", Image("A"));
+        const std::string b = start.File("b.bin", Image("B"));
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        std::string first;
+        std::string broken;
+        const WhenMemoHas after_first_block(3, [&] {
+            first = ReportedPaths().at(0);
+            broken = first == a ? b : a;
+            std::filesystem::remove(broken);
+            std::filesystem::create_symlink(start.Path("nowhere"), broken);
+        });
+        Click(*Form1->Button1);
+
+        QCOMPARE(answers.Shown().size(), std::size_t{1});
+        const ShownModal& report = answers.Shown()[0];
+        QCOMPARE(report.icon, int(QMessageBox::Critical));
+        QCOMPARE(report.caption, std::string("velkoran"));
+        QCOMPARE(report.text, "Cannot open file \"" + broken + "\". No such file or directory.");
+        QCOMPARE(report.buttons, std::vector<std::string>{"OK"});
+        QCOMPARE(Shown(*Form1->Label2), std::string("Операция в процессе . . . . . ."));
+        const std::string version = first == a ? "A" : "B";
+        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock(version, first));
+        // Shorter than the log's buffer: only the close on the way out put it on disk.
+        QCOMPARE(ReadAll(LogPath), LogBlock(version, first));
+        QVERIFY(!LogFile.IsOpen());
+        QVERIFY(Form1->Button1->Enabled());
+
+        std::filesystem::remove(broken);
+        Click(*Form1->Button1);
+        QCOMPARE(answers.Shown().size(), std::size_t{2});
+        CheckCompletionMessage(answers.Shown()[1]);
+        QCOMPARE(Shown(*Form1->Label2), std::string("OK"));
+        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock(version, first) + MemoBlock(version, first));
+        QCOMPARE(ReadAll(LogPath), LogBlock(version, first) + LogBlock(version, first));
+    }
+
+    // The log switch decides anew for every block; SCAN cannot start a second run inside
+    // the first.
+    void switchOffAndScanDuringAWalk() {
+        TempTree home;
+        TempTree start;
+        for (const char* name : {"x.bin", "y.bin", "z.bin"}) start.File(name, Image("V"));
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        bool scan_enabled_during = true;
+        const WhenMemoHas after_first_block(3, [&] {
+            Click(*Form1->CheckBox1);
+            scan_enabled_during = Form1->Button1->Enabled();
+            Click(*Form1->Button1);
+        });
+        Click(*Form1->Button1);
+
+        QVERIFY(!scan_enabled_during);
+        QVERIFY(!Form1->CheckBox1->Checked());
+        QCOMPARE(answers.Shown().size(), std::size_t{1});
+        CheckCompletionMessage(answers.Shown()[0]);
+        const std::vector<std::string> paths = ReportedPaths();
+        QCOMPARE(paths.size(), std::size_t{3});
+        QCOMPARE(ReadAll(LogPath), LogBlock("V", paths[0]));
+        QVERIFY(!LogFile.IsOpen());
+        QVERIFY(Form1->Button1->Enabled());
+    }
+};
+
+}  // namespace velkoran::testing
+
+VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::ScanRunTest)
+#include "scan_run_test.moc"
