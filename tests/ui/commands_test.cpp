@@ -1,0 +1,232 @@
+// The main window's commands other than SCAN: FILE, DIR with the start-path window, ". .",
+// the log switch and the About window.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <filesystem>
+
+#include "modal_answers.h"
+#include "platform/qt/widget_of.h"
+#include "program_session.h"
+#include "support/temp_tree.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/search.h"
+
+namespace velkoran::testing {
+
+namespace {
+
+QListWidget* FolderList() { return static_cast<QListWidget*>(WidgetOf(*Form2->DirectoryListBox1)); }
+
+QStringList FolderLines() {
+    QStringList lines;
+    for (int i = 0; i < FolderList()->count(); ++i) lines << FolderList()->item(i)->text();
+    return lines;
+}
+
+QPoint LineCentre(const QString& text) {
+    const QList<QListWidgetItem*> found = FolderList()->findItems(text, Qt::MatchExactly);
+    return found.size() == 1 ? FolderList()->visualItemRect(found.front()).center() : QPoint(-1, -1);
+}
+
+void ChooseAbout() {
+    QMenuBar* menu_bar = MenuBarOf(*Form1->MainMenu1);
+    QTest::mouseClick(menu_bar, Qt::LeftButton, {}, menu_bar->actionGeometry(ActionOf(*Form1->N1)).center());
+}
+
+// The modal windows a test met, in order: the program's own by their captions.
+std::vector<std::string> Met(const ModalAnswers& answers) {
+    std::vector<std::string> met;
+    for (const ShownModal& shown : answers.Shown()) met.push_back(shown.kind == "QFileDialog" ? "file dialog" : shown.caption);
+    return met;
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        home_ = std::make_unique<TempTree>();
+        start_ = std::make_unique<TempTree>();
+    }
+    void cleanup() {
+        start_.reset();
+        home_.reset();
+    }
+
+    // A cancelled FILE still means single-file mode; the label shows the name confirmed
+    // last, and DIR closed other than by OK changes only the label.
+    void fileChoosesSingleFileMode() {
+        const std::string image = start_->File("a.img", Image("A"));
+        const ProgramSession program(start_->Root(), home_->Root());
+        ModalAnswers answers;
+        answers.Then(CancelFileDialog);
+        Click(*Form1->Button3);
+        QVERIFY(!DirMode);
+        QCOMPARE(Shown(*Form1->Label1), std::string());
+
+        Form1->OpenDialog1->AnswerNextExecuteForTesting(image);
+        Click(*Form1->Button3);
+        Form1->OpenDialog1->AnswerNextExecuteForTesting(std::nullopt);
+        Click(*Form1->Button3);
+        QCOMPARE(Shown(*Form1->Label1), image);
+
+        answers.Then(CloseWindow);
+        Click(*Form1->Button2);
+        QVERIFY(!DirMode);
+        QCOMPARE(Shown(*Form1->Label1), start_->Root());
+
+        Click(*Form1->Button1);
+        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock("A", image));
+        QCOMPARE(Met(answers), (std::vector<std::string>{"file dialog", "стартовый путь", "velkoran"}));
+    }
+
+    // A single click only selects a line; a double click or Enter opens it; OK means folder
+    // mode. The window keeps its folder for the next showing.
+    void dirPicksTheStartFolder() {
+        start_->Folder("sub/deeper");
+        start_->Folder("Other");
+        start_->Folder(".hidden");
+        const ProgramSession program(start_->Root(), home_->Root());
+        Form1->OpenDialog1->AnswerNextExecuteForTesting(std::nullopt);
+        Click(*Form1->Button3);
+
+        ModalAnswers answers;
+        QStringList lines_at_start;
+        std::string after_single_click, after_double_click, after_enter;
+        answers.Then([&](QWidget* window) {
+            lines_at_start = FolderLines();
+            QTest::mouseClick(FolderList()->viewport(), Qt::LeftButton, {}, LineCentre(QStringLiteral("sub")));
+            after_single_click = Form2->DirectoryListBox1->Directory();
+            QTest::mouseDClick(FolderList()->viewport(), Qt::LeftButton, {}, LineCentre(QStringLiteral("sub")));
+            after_double_click = Form2->DirectoryListBox1->Directory();
+            QTest::mouseClick(FolderList()->viewport(), Qt::LeftButton, {}, LineCentre(QStringLiteral("deeper")));
+            QTest::keyClick(FolderList(), Qt::Key_Return);
+            after_enter = Form2->DirectoryListBox1->Directory();
+            QVERIFY(window->isVisible());
+            Click(*Form2->Button1);
+        });
+        Click(*Form1->Button2);
+
+        QStringList expected_lines = QString::fromStdString(start_->Root()).split(QLatin1Char('/'));
+        expected_lines.front() = QStringLiteral("/");
+        QCOMPARE(lines_at_start, expected_lines + QStringList({"Other", "sub"}));
+        QCOMPARE(after_single_click, start_->Root());
+        QCOMPARE(after_double_click, start_->Path("sub"));
+        QCOMPARE(after_enter, start_->Path("sub/deeper"));
+        QVERIFY(DirMode);
+        QCOMPARE(Shown(*Form1->Label1), start_->Path("sub/deeper"));
+
+        QString current_on_reopening;
+        answers.Then([&](QWidget* window) {
+            current_on_reopening = FolderList()->currentItem()->text();
+            CloseWindow(window);
+        });
+        Click(*Form1->Button2);
+        QCOMPARE(current_on_reopening, QStringLiteral("deeper"));
+        QCOMPARE(answers.Shown().size(), std::size_t{2});
+    }
+
+    // ". ." sets the log path only when confirmed; the box shows the dialog's name either
+    // way. Typing into the box changes nothing, and the path survives the other windows.
+    void logPathButtonChoosesTheLog() {
+        start_->File("one.bin", Image("V1"));
+        const ProgramSession program(start_->Root(), home_->Root());
+        ModalAnswers answers;
+        answers.Then(CancelFileDialog);
+        Click(*Form1->Button4);
+        QCOMPARE(Shown(*Form1->Edit1), std::string());
+        QCOMPARE(LogPath, home_->Path("log.txt"));
+
+        QStringList filters;
+        QString suffix;
+        bool asks_before_overwriting = true;
+        answers.Then([&](QWidget* window) {
+            const auto* dialog = static_cast<QFileDialog*>(window);
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            asks_before_overwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            TypeIntoFileDialog(start_->Path("chosen"))(window);
+        });
+        Click(*Form1->Button4);
+        const std::string chosen = start_->Path("chosen.txt");
+        QCOMPARE(LogPath, chosen);
+        QCOMPARE(Shown(*Form1->Edit1), chosen);
+        QCOMPARE(filters, QStringList{QStringLiteral("текстовый файл (*.txt)")});
+        QCOMPARE(suffix, QStringLiteral("txt"));
+        QVERIFY(!asks_before_overwriting);
+
+        QTest::keyClicks(WidgetOf(*Form1->Edit1), QStringLiteral("/typed.txt"));
+        ChooseAbout();
+        Click(*Form1->Button2);
+        QString name_box_on_reopening;
+        answers.Then([&](QWidget* dialog) {
+            name_box_on_reopening = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            CancelFileDialog(dialog);
+        });
+        Click(*Form1->Button4);
+        QCOMPARE(name_box_on_reopening, QStringLiteral("chosen.txt"));
+        QCOMPARE(Shown(*Form1->Edit1), chosen);
+        QCOMPARE(LogPath, chosen);
+
+        Click(*Form1->Button1);
+        QCOMPARE(ReadAll(chosen), LogBlock("V1", start_->Path("one.bin")));
+        QVERIFY(!std::filesystem::exists(home_->Path("log.txt")));
+        QCOMPARE(Met(answers), (std::vector<std::string>{"file dialog", "file dialog", "О программе", "стартовый путь",
+                                                         "file dialog", "velkoran"}));
+    }
+
+    void logSwitchEnablesItsFourControls() {
+        const ProgramSession program(start_->Root(), home_->Root());
+        const std::vector<const TControl*> log_controls = {Form1->RadioButton1, Form1->RadioButton2, Form1->Edit1,
+                                                           Form1->Button4};
+        const auto enabled = [&log_controls] {
+            std::vector<bool> states;
+            for (const TControl* control : log_controls) states.push_back(WidgetOf(*control)->isEnabled());
+            return states;
+        };
+        Click(*Form1->RadioButton2);
+
+        Click(*Form1->CheckBox1);
+        QVERIFY(!Form1->CheckBox1->Checked());
+        QCOMPARE(enabled(), std::vector<bool>(4, false));
+        QVERIFY(WidgetOf(*Form1->GroupBox3)->isEnabled() && WidgetOf(*Form1->GroupBox4)->isEnabled());
+
+        Click(*Form1->CheckBox1);
+        QCOMPARE(enabled(), std::vector<bool>(4, true));
+        QVERIFY(!Form1->RadioButton1->Checked());
+        QVERIFY(Form1->RadioButton2->Checked());
+        QCOMPARE(LogPath, home_->Path("log.txt"));
+    }
+
+    void aboutWindowLeavesTheMainWindowAsItWas() {
+        const ProgramSession program(start_->Root(), home_->Root());
+        Form1->OpenDialog1->AnswerNextExecuteForTesting(start_->Path("chosen.dat"));
+        Click(*Form1->Button3);
+        Form1->SaveDialog1->AnswerNextExecuteForTesting(start_->Path("chosen.txt"));
+        Click(*Form1->Button4);
+        Click(*Form1->RadioButton2);
+        const std::string before = MainWindowState();
+
+        ModalAnswers answers;
+        ChooseAbout();
+        QCOMPARE(answers.Shown().size(), std::size_t{1});
+        QCOMPARE(answers.Shown()[0].window, WidgetOf(*Form3));
+        QCOMPARE(answers.Shown()[0].caption, std::string("О программе"));
+        QVERIFY(!WidgetOf(*Form3)->isVisible());
+        QCOMPARE(MainWindowState(), before);
+    }
+
+private:
+    std::unique_ptr<TempTree> home_;
+    std::unique_ptr<TempTree> start_;
+};
+
+}  // namespace velkoran::testing
+
+VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::CommandsTest)
+#include "commands_test.moc"
