@@ -4,17 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace velkoran {
 
+// Frees a buffer that ReadWholeFile allocated; a large one's memory goes back to the system
+// at once instead of staying with the process.
+void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept;
+
 class ByteBuffer {
 public:
     ByteBuffer() = default;
-    ByteBuffer(char* data, std::int64_t size) : data_(data), size_(size) {}
+    ByteBuffer(char* data, std::int64_t size) : data_(data, Free{size}), size_(size) {}
     const char* data() const { return data_.get(); }
     std::int64_t size() const { return size_; }
     void Release() {
@@ -24,7 +27,8 @@ public:
 
 private:
     struct Free {
-        void operator()(char* p) const { std::free(p); }
+        std::int64_t size = 0;
+        void operator()(char* p) const { ReleaseWholeFileBuffer(p, size); }
     };
     std::unique_ptr<char, Free> data_;
     std::int64_t size_ = 0;

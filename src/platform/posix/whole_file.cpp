@@ -1,11 +1,13 @@
 #include "../whole_file.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "../failure.h"
 
@@ -14,6 +16,13 @@ namespace velkoran {
 namespace {
 
 std::optional<std::int64_t> g_read_limit;
+
+// glibc raises its mmap threshold to the size of the largest block freed so far, so once a
+// large image has been read, the next large buffers come from the heap and their pages stay
+// with the process after they are freed: a walk past one 16 MiB image would keep 16 MiB it
+// no longer uses while the window's memo grows. Buffers this large are handed back at once;
+// smaller ones stay for the next image to reuse, which spares faulting their pages in anew.
+constexpr std::int64_t kReturnToSystemBytes = std::int64_t{8} << 20;
 
 class Descriptor {
 public:
@@ -30,6 +39,11 @@ private:
 };
 
 }  // namespace
+
+void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept {
+    std::free(data);
+    if (size >= kReturnToSystemBytes) ::malloc_trim(0);
+}
 
 void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes) { g_read_limit = bytes; }
 
