@@ -85,8 +85,9 @@ private slots:
         QCOMPARE(Met(answers), (std::vector<std::string>{"file dialog", "стартовый путь", "velkoran"}));
     }
 
-    // A single click only selects a line; a double click or Enter opens it; OK means folder
-    // mode. The window keeps its folder for the next showing.
+    // A single click only selects a line; a double click or Enter opens it; OK, neither the
+    // default nor the cancel button, means folder mode. The window keeps its folder for the
+    // next showing.
     void dirPicksTheStartFolder() {
         start_->Folder("sub/deeper");
         start_->Folder("Other");
@@ -98,6 +99,7 @@ private slots:
         ModalAnswers answers;
         QStringList lines_at_start;
         std::string after_single_click, after_double_click, after_enter;
+        bool open_after_enter_and_escape = false;
         answers.Then([&](QWidget* window) {
             lines_at_start = FolderLines();
             QTest::mouseClick(FolderList()->viewport(), Qt::LeftButton, {}, LineCentre(QStringLiteral("sub")));
@@ -107,7 +109,8 @@ private slots:
             QTest::mouseClick(FolderList()->viewport(), Qt::LeftButton, {}, LineCentre(QStringLiteral("deeper")));
             QTest::keyClick(FolderList(), Qt::Key_Return);
             after_enter = Form2->DirectoryListBox1->Directory();
-            QVERIFY(window->isVisible());
+            QTest::keyClick(FolderList(), Qt::Key_Escape);
+            open_after_enter_and_escape = window->isVisible();
             Click(*Form2->Button1);
         });
         Click(*Form1->Button2);
@@ -118,6 +121,7 @@ private slots:
         QCOMPARE(after_single_click, start_->Root());
         QCOMPARE(after_double_click, start_->Path("sub"));
         QCOMPARE(after_enter, start_->Path("sub/deeper"));
+        QVERIFY(open_after_enter_and_escape);
         QVERIFY(DirMode);
         QCOMPARE(Shown(*Form1->Label1), start_->Path("sub/deeper"));
 
