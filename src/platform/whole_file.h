@@ -27,7 +27,7 @@ public:
 
 private:
     struct Free {
-        std::int64_t size = 0;
+        std::int64_t size;  // value-initialised to 0 for an empty buffer
         void operator()(char* p) const { ReleaseWholeFileBuffer(p, size); }
     };
     std::unique_ptr<char, Free> data_;
