@@ -38,6 +38,9 @@ private:
 // read failure when fewer bytes arrive than the file's size, and the out-of-memory
 // failure when no buffer of that size can be had.
 ByteBuffer ReadWholeFile(const std::string& path);
+// The same for a file of at most `max_size` bytes; a larger one is closed again unread and
+// gives nothing, so that a caller can leave large files to be read elsewhere.
+std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size);
 
 // Test seam: while set, every whole-file read delivers at most this many bytes, the way a
 // file that shrinks or a failing device would.

@@ -23,6 +23,7 @@ void Walk(ScanHost& host, std::string folder, WalkPath& walk_path) {
     if (host.SortEntries())
         std::sort(listing.entries.begin(), listing.entries.end(),
                   [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    host.FolderListed(folder, listing.entries);
     host.FolderEntered(folder);
 
     walk_path.push_back(listing.identity);
@@ -33,7 +34,7 @@ void Walk(ScanHost& host, std::string folder, WalkPath& walk_path) {
                 if (entry.name != "." && entry.name != "..") Walk(host, folder + entry.name + '/', walk_path);
                 break;
             case EntryKind::kFile:
-                if (ExtensionOf(folder + entry.name) == ".bin") ScanImage(host, folder + entry.name);
+                if (IsImageEntry(entry)) ScanImage(host, folder + entry.name);
                 break;
             case EntryKind::kOther:
                 break;
@@ -50,10 +51,14 @@ std::string ExtensionOf(const std::string& path) {
     return path.substr(dot);
 }
 
+bool IsImageEntry(const FolderEntry& entry) {
+    return entry.kind == EntryKind::kFile && ExtensionOf(entry.name) == ".bin";
+}
+
 void ScanImage(ScanHost& host, const std::string& path) {
     ImageReading reading;
     try {
-        reading = ReadImage(path);
+        reading = host.ReadImageAt(path);
     } catch (const Failure& failure) {
         if (host.PassOverFailedImage(path, failure)) return;
         throw;

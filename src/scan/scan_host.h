@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
+#include "platform/folder_listing.h"
 #include "platform/text_file.h"
+#include "version_text.h"
 
 namespace velkoran {
 
@@ -32,6 +35,11 @@ public:
     // Walk options and observers; the defaults are the desktop program's behaviour.
     virtual bool SortEntries() { return false; }
     virtual void FolderEntered(const std::string& /*folder*/) {}
+    // A folder's entries as the walk is about to go through them (sorted, when asked);
+    // `folder` ends in "/". Lets a front end get ready for the images it will reach.
+    virtual void FolderListed(const std::string& /*folder*/, const std::vector<FolderEntry>& /*entries*/) {}
+    // How the scan reads an image it has reached; failures raise as ReadImage's do.
+    virtual ImageReading ReadImageAt(const std::string& path) { return ReadImage(path); }
     virtual void ImageReported(const std::string& /*path*/, const std::string& /*version*/,
                                std::int64_t /*bytes*/) {}
     // An image that cannot be opened or read: true passes over it, false ends the scan.

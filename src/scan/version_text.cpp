@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "platform/byte_search.h"
 #include "platform/whole_file.h"
@@ -82,24 +83,41 @@ std::string ExtractVersionText(std::string_view data) {
     return text;
 }
 
-ImageReading ReadImage(const std::string& path) {
+namespace {
+
+// Both reads of ReadImage, each copy obtained through `read_copy`; nothing when a copy
+// cannot be had.
+template <typename ReadCopy>
+std::optional<ImageReading> ReadImageWith(ReadCopy read_copy) {
     std::string marker_text;
     {
-        const ByteBuffer copy_a = ReadWholeFile(path);
-        marker_text = MarkerText({copy_a.data(), static_cast<std::size_t>(copy_a.size())});
+        const std::optional<ByteBuffer> copy_a = read_copy();
+        if (!copy_a) return std::nullopt;
+        marker_text = MarkerText({copy_a->data(), static_cast<std::size_t>(copy_a->size())});
     }
     ImageReading reading;
     {
         // Read again even when the marker gave the text: a file that changed in between is
         // searched forward in its new content.
-        const ByteBuffer copy_b = ReadWholeFile(path);
-        reading.size = copy_b.size();
+        const std::optional<ByteBuffer> copy_b = read_copy();
+        if (!copy_b) return std::nullopt;
+        reading.size = copy_b->size();
         reading.text = TrimUnderscores(marker_text);
         if (reading.text.empty())
-            reading.text = TrimUnderscores(StackendText({copy_b.data(), static_cast<std::size_t>(copy_b.size())}));
+            reading.text = TrimUnderscores(StackendText({copy_b->data(), static_cast<std::size_t>(copy_b->size())}));
     }
     if (reading.text.empty()) reading.text = kNoDataText;
     return reading;
+}
+
+}  // namespace
+
+ImageReading ReadImage(const std::string& path) {
+    return *ReadImageWith([&path] { return std::optional<ByteBuffer>(ReadWholeFile(path)); });
+}
+
+std::optional<ImageReading> ReadSmallImage(const std::string& path, std::int64_t max_size) {
+    return ReadImageWith([&path, max_size] { return ReadWholeFileUpTo(path, max_size); });
 }
 
 void ReadFirmwareVersion(const std::string& path, std::string& result) { result = ReadImage(path).text; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ struct ImageReading {
 
 // Reads the file twice, once for each search, holding one copy at a time.
 ImageReading ReadImage(const std::string& path);
+// The same for an image of at most `max_size` bytes; nothing when either read finds it
+// larger.
+std::optional<ImageReading> ReadSmallImage(const std::string& path, std::int64_t max_size);
 
 void ReadFirmwareVersion(const std::string& path, std::string& result);
 

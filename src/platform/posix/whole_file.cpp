@@ -47,7 +47,10 @@ void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept {
 
 void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes) { g_read_limit = bytes; }
 
-ByteBuffer ReadWholeFile(const std::string& path) {
+namespace {
+
+// Nothing when the file turns out larger than `max_size`: then not a byte is read.
+std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional<std::int64_t> max_size) {
     // Non-blocking, so that a FIFO handed over by name cannot stall the program.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) throw FileOpenFailure(path, errno);
@@ -56,6 +59,7 @@ ByteBuffer ReadWholeFile(const std::string& path) {
     if (S_ISDIR(st.st_mode)) throw FileOpenFailure(path, EISDIR);
 
     const std::int64_t size = S_ISREG(st.st_mode) ? st.st_size : 0;
+    if (max_size && size > *max_size) return std::nullopt;
     char* data = size > 0 ? static_cast<char*>(std::malloc(static_cast<std::size_t>(size))) : nullptr;
     if (size > 0 && data == nullptr) throw OutOfMemoryFailure();
     ByteBuffer buffer(data, size);
@@ -71,6 +75,14 @@ ByteBuffer ReadWholeFile(const std::string& path) {
     }
     if (done < size) throw StreamReadFailure();
     return buffer;
+}
+
+}  // namespace
+
+ByteBuffer ReadWholeFile(const std::string& path) { return *ReadWholeFileOf(path, std::nullopt); }
+
+std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size) {
+    return ReadWholeFileOf(path, max_size);
 }
 
 }  // namespace velkoran
