@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console.h"
+#include "image_read_ahead.h"
 #include "options.h"
 #include "scan/scan_host.h"
 #include "scan_stats.h"
@@ -28,6 +29,10 @@ public:
     void FolderEntered(const std::string& folder) override;
     void ImageReported(const std::string& path, const std::string& version, std::int64_t bytes) override;
     bool PassOverFailedImage(const std::string& path, const Failure& failure) override;
+    void FolderListed(const std::string& folder, const std::vector<FolderEntry>& entries) override {
+        read_ahead_.FolderListed(folder, entries);
+    }
+    ImageReading ReadImageAt(const std::string& path) override { return read_ahead_.Read(path); }
 
     const ScanStats& Stats() const { return stats_; }
 
@@ -38,6 +43,7 @@ private:
     ScanStats stats_;
     std::string folder_;
     int line_in_block_ = 0;  // 0 separator, 1 version text, 2 path
+    ImageReadAhead read_ahead_;
 };
 
 // The stderr line for an image passed over: the failure's report text, with the path in
