@@ -20,9 +20,7 @@ void Walk(ScanHost& host, std::string folder, WalkPath& walk_path) {
     FolderListing listing;
     if (!ListFolder(folder, listing)) return;
     if (std::find(walk_path.begin(), walk_path.end(), listing.identity) != walk_path.end()) return;
-    if (host.SortEntries())
-        std::sort(listing.entries.begin(), listing.entries.end(),
-                  [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    if (host.SortEntries()) SortByName(listing.entries);
     host.FolderListed(folder, listing.entries);
     host.FolderEntered(folder);
 
@@ -53,6 +51,10 @@ std::string ExtensionOf(const std::string& path) {
 
 bool IsImageEntry(const FolderEntry& entry) {
     return entry.kind == EntryKind::kFile && ExtensionOf(entry.name) == ".bin";
+}
+
+void SortByName(std::vector<FolderEntry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
 }
 
 void ScanImage(ScanHost& host, const std::string& path) {
