@@ -14,7 +14,8 @@ namespace velkoran::cli {
 
 class CliHost : public ScanHost {
 public:
-    CliHost(const Options& options, Console& console) : options_(options), console_(console) {}
+    CliHost(const Options& options, Console& console)
+        : options_(options), console_(console), read_ahead_(options.sort) {}
 
     void AddOutputLine(const std::string& line) override;
     bool LogSwitchOn() override { return options_.log_on; }

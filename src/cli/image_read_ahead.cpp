@@ -19,10 +19,10 @@ enum ImageState : int {
     kWithWorker,  // being read by the worker
     kRead,        // read whole by the worker; its reading waits for the walk
     kUnread,      // failed or too large in the worker: the walk reads it itself
-    kWithWalk,    // reached by the walk before the worker began it
+    kWithWalk,    // reached by the walk
 };
 
-enum WorkerSleep : int { kAwake, kAwaitsFolder, kAwaitsWalk };
+enum WorkerSleep : int { kAwake, kAwaitsChange, kAwaitsWalk };
 
 // A worker that waits for the walk to make room is woken after this many images, not
 // after each one.
@@ -62,30 +62,61 @@ void TakeOwnDescriptorTable() {
     if (!kThreadSanitizer && ::unshare(CLONE_FILES) == 0) ::close_range(3, ~0U, 0);
 }
 
+// Whether `folder` is a folder right below `parent`, both ending in "/".
+bool IsSubfolder(const std::string& folder, const std::string& parent) {
+    return folder.size() > parent.size() && folder.compare(0, parent.size(), parent) == 0 &&
+           folder.find('/', parent.size()) == folder.size() - 1;
+}
+
 }  // namespace
 
 struct ImageReadAhead::Image {
     std::string name;
     std::atomic<int> state{kQueued};
-    ImageReading reading;  // the worker's, once the state is kRead
+    ImageReading reading;  // the worker's, while the state is kRead
 };
 
 struct ImageReadAhead::FolderImages {
-    FolderImages(const std::string& folder_path, std::size_t count) : folder(folder_path), images(count) {}
+    FolderImages(const std::string& folder_path, std::size_t count, Budget& readings_budget)
+        : folder(folder_path), images(count), budget(readings_budget) {}
+    // A folder left before the walk took all its readings gives their room back.
+    ~FolderImages() {
+        for (const Image& image : images)
+            if (image.state == kRead) budget.Remove(image.reading);
+    }
+    FolderImages(const FolderImages&) = delete;
+    FolderImages& operator=(const FolderImages&) = delete;
+
     bool Holds(std::size_t at, const std::string& path) const {
         const std::string& name = images[at].name;
         return path.size() == folder.size() + name.size() && path.compare(0, folder.size(), folder) == 0 &&
                path.compare(folder.size(), name.size(), name) == 0;
     }
+    bool SameImagesAs(const FolderImages& other) const {
+        return folder == other.folder &&
+               std::equal(images.begin(), images.end(), other.images.begin(), other.images.end(),
+                          [](const Image& a, const Image& b) { return a.name == b.name; });
+    }
 
     std::string folder;
     std::vector<Image> images;  // in the order the walk reaches them
+    Budget& budget;
     std::atomic<std::size_t> walk_next{0};  // how many of them the walk has reached
     // The worker's own: the stretch it is reading downward, and how far it has looked.
     std::size_t stretch_start = 0;
     std::size_t stretch_end = 0;
     std::size_t covered = 0;
 };
+
+void ImageReadAhead::Budget::Add(const ImageReading& reading) {
+    ++readings_;
+    text_bytes_ += reading.text.size();
+}
+
+void ImageReadAhead::Budget::Remove(const ImageReading& reading) {
+    --readings_;
+    text_bytes_ -= reading.text.size();
+}
 
 ImageReadAhead::~ImageReadAhead() {
     if (!worker_.joinable()) return;
@@ -98,18 +129,17 @@ ImageReadAhead::~ImageReadAhead() {
 }
 
 void ImageReadAhead::FolderListed(const std::string& folder, const std::vector<FolderEntry>& entries) {
-    if (unavailable_) return;
-    const auto images = std::count_if(entries.begin(), entries.end(), IsImageEntry);
-    if (images == 0 || (!worker_.joinable() && !Start())) return;
-
-    auto listed = std::make_shared<FolderImages>(folder, static_cast<std::size_t>(images));
-    auto image = listed->images.begin();
-    for (const FolderEntry& entry : entries)
-        if (IsImageEntry(entry)) (image++)->name = entry.name;
+    if (unavailable_ || (!worker_.joinable() && !Start())) return;
+    std::string foreseen = FollowWalk(folder, entries);
+    std::shared_ptr<FolderImages> listed = ImagesOf(folder, entries);
     {
         const std::lock_guard lock(mutex_);
-        folders_.push_back(std::move(listed));
-        ++folders_changed_;
+        // What the worker listed ahead counts only where it is what the walk listed.
+        if (listed && prepared_ && prepared_->SameImagesAs(*listed)) listed = prepared_;
+        prepared_ = nullptr;
+        if (listed) folders_.push_back(std::move(listed));
+        foreseen_ = std::move(foreseen);
+        ++changes_;
     }
     if (worker_sleep_ != kAwake) WakeWorker();
 }
@@ -127,7 +157,7 @@ ImageReading ImageReadAhead::Read(const std::string& path) {
         {
             const std::lock_guard lock(mutex_);
             folders_.pop_back();
-            ++folders_changed_;
+            ++changes_;
         }
         if (worker_sleep_ != kAwake) WakeWorker();
     }
@@ -150,24 +180,81 @@ bool ImageReadAhead::Start() {
     return true;
 }
 
+std::string ImageReadAhead::FollowWalk(const std::string& folder, const std::vector<FolderEntry>& entries) {
+    // A depth-first walk lists a folder right below one it is in; the deeper ones it has
+    // left, and a new start folder leaves them all.
+    while (!levels_.empty() && !IsSubfolder(folder, levels_.back().folder)) levels_.pop_back();
+    if (!levels_.empty()) {
+        WalkLevel& parent = levels_.back();
+        const std::string name = folder.substr(parent.folder.size(), folder.size() - parent.folder.size() - 1);
+        const auto from = parent.subfolders.begin() + static_cast<std::ptrdiff_t>(parent.next_subfolder);
+        const auto at = std::find(from, parent.subfolders.end(), name);
+        if (at != parent.subfolders.end())
+            parent.next_subfolder = static_cast<std::size_t>(at - parent.subfolders.begin()) + 1;
+    }
+    WalkLevel level{folder, {}, 0};
+    for (const FolderEntry& entry : entries)
+        if (entry.kind == EntryKind::kFolder && entry.name != "." && entry.name != "..")
+            level.subfolders.push_back(entry.name);
+    levels_.push_back(std::move(level));
+
+    for (auto level_up = levels_.rbegin(); level_up != levels_.rend(); ++level_up)
+        if (level_up->next_subfolder < level_up->subfolders.size())
+            return level_up->folder + level_up->subfolders[level_up->next_subfolder] + '/';
+    return {};
+}
+
+std::shared_ptr<ImageReadAhead::FolderImages> ImageReadAhead::ImagesOf(const std::string& folder,
+                                                                       const std::vector<FolderEntry>& entries) {
+    const auto count = std::count_if(entries.begin(), entries.end(), IsImageEntry);
+    if (count == 0) return nullptr;
+    auto listed = std::make_shared<FolderImages>(folder, static_cast<std::size_t>(count), budget_);
+    auto image = listed->images.begin();
+    for (const FolderEntry& entry : entries)
+        if (IsImageEntry(entry)) (image++)->name = entry.name;
+    return listed;
+}
+
 void ImageReadAhead::Work() {
     TakeOwnDescriptorTable();
     std::shared_ptr<FolderImages> folder;
+    std::shared_ptr<FolderImages> prepared;
+    std::string foreseen;
+    std::string listed_ahead;  // the last folder listed here
     std::uint64_t seen_change = 0;
     while (!stopping_) {
-        if (folders_changed_ != seen_change) {
+        if (changes_ != seen_change) {
             const std::lock_guard lock(mutex_);
-            seen_change = folders_changed_;
+            seen_change = changes_;
             folder = folders_.empty() ? nullptr : folders_.back();
+            prepared = prepared_;
+            foreseen = foreseen_;
             continue;
         }
-        const bool room = RoomForReadings();
-        if (folder && room && ReadNextImage(*folder)) continue;
-        // Room and the rest of a long folder come as the walk goes on; other work only with
-        // another folder.
-        const bool walk_brings_more = folder && (!room || folder->covered < folder->images.size());
-        Sleep(walk_brings_more ? kAwaitsWalk : kAwaitsFolder, seen_change);
+        const bool room = budget_.Room();
+        if (room && folder && ReadNextImage(*folder)) continue;
+        if (room && prepared && ReadNextImage(*prepared)) continue;
+        if (room && !foreseen.empty() && foreseen != listed_ahead) {
+            listed_ahead = foreseen;
+            prepared = ListAhead(foreseen);
+            continue;
+        }
+        // Room and the rest of a long folder come as the walk goes on; other work only when
+        // the walk lists another folder.
+        const bool walk_brings_more = !room || (folder && folder->covered < folder->images.size());
+        Sleep(walk_brings_more ? kAwaitsWalk : kAwaitsChange, seen_change);
     }
+}
+
+std::shared_ptr<ImageReadAhead::FolderImages> ImageReadAhead::ListAhead(const std::string& folder) {
+    FolderListing listing;
+    if (!ListFolder(folder, listing)) return nullptr;
+    if (sort_entries_) SortByName(listing.entries);
+    std::shared_ptr<FolderImages> images = ImagesOf(folder, listing.entries);
+    const std::lock_guard lock(mutex_);
+    if (!images || foreseen_ != folder) return nullptr;
+    prepared_ = images;
+    return images;
 }
 
 void ImageReadAhead::Sleep(int reason, std::uint64_t seen_change) {
@@ -175,7 +262,7 @@ void ImageReadAhead::Sleep(int reason, std::uint64_t seen_change) {
     wake_worker_at_ = walk_steps_ + kWalkStepsPerWake;
     worker_sleep_ = reason;
     worker_wake_.wait(lock, [&] {
-        return stopping_ || folders_changed_ != seen_change || (reason == kAwaitsWalk && walk_steps_ >= wake_worker_at_);
+        return stopping_ || changes_ != seen_change || (reason == kAwaitsWalk && walk_steps_ >= wake_worker_at_);
     });
     worker_sleep_ = kAwake;
 }
@@ -191,8 +278,7 @@ bool ImageReadAhead::ReadNextImage(FolderImages& folder) {
         // The walk reads the file again and meets the failure itself.
     }
     if (reading) {
-        reading_text_bytes_ += reading->text.size();
-        ++readings_held_;
+        budget_.Add(*reading);
         image.reading = std::move(*reading);
     }
     image.state = reading ? kRead : kUnread;
@@ -224,10 +310,6 @@ bool ImageReadAhead::ClaimNextImage(FolderImages& folder, std::size_t& at) {
     }
 }
 
-bool ImageReadAhead::RoomForReadings() const {
-    return readings_held_ < kMaxReadings && reading_text_bytes_ < kMaxReadingTextBytes;
-}
-
 void ImageReadAhead::WakeWorker() {
     const std::lock_guard lock(mutex_);
     worker_wake_.notify_one();
@@ -239,8 +321,8 @@ std::optional<ImageReading> ImageReadAhead::TakeWorkersReading(Image& image) {
     if (state == kWithWorker) state = WaitWhileWorkerReads(image);
     if (state != kRead) return std::nullopt;
     ImageReading reading = std::move(image.reading);
-    reading_text_bytes_ -= reading.text.size();
-    --readings_held_;
+    image.state = kWithWalk;
+    budget_.Remove(reading);
     return reading;
 }
 

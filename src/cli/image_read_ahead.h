@@ -26,7 +26,9 @@ public:
     static constexpr std::size_t kMaxReadings = 1024;
     static constexpr std::size_t kMaxReadingTextBytes = std::size_t{1} << 20;
 
-    ImageReadAhead() = default;
+    // `sort_entries`: the walk goes through each folder's entries in byte order of their
+    // names.
+    explicit ImageReadAhead(bool sort_entries) : sort_entries_(sort_entries) {}
     // Stops the worker and waits for it.
     ~ImageReadAhead();
     ImageReadAhead(const ImageReadAhead&) = delete;
@@ -44,39 +46,67 @@ public:
 private:
     struct Image;
     struct FolderImages;
+    class Budget {
+    public:
+        bool Room() const { return readings_ < kMaxReadings && text_bytes_ < kMaxReadingTextBytes; }
+        void Add(const ImageReading& reading);
+        void Remove(const ImageReading& reading);
+
+    private:
+        std::atomic<std::size_t> readings_{0};
+        std::atomic<std::size_t> text_bytes_{0};
+    };
+    // A folder on the walk's way down from its start folder, with its subfolders in walk
+    // order, so that the folder the walk lists next can be foreseen.
+    struct WalkLevel {
+        std::string folder;
+        std::vector<std::string> subfolders;
+        std::size_t next_subfolder = 0;
+    };
 
     bool Start();
+    // Follows the walk into `folder` and gives the folder it will list next, if any.
+    std::string FollowWalk(const std::string& folder, const std::vector<FolderEntry>& entries);
+    std::shared_ptr<FolderImages> ImagesOf(const std::string& folder, const std::vector<FolderEntry>& entries);
+
     void Work();
+    // Lists the folder the walk is expected to list next and offers its images; nothing
+    // when it has none or the walk has moved on meanwhile.
+    std::shared_ptr<FolderImages> ListAhead(const std::string& folder);
     void Sleep(int reason, std::uint64_t seen_change);
     // Reads an image of `folder` that neither the walk nor the worker has begun; false
     // when there is none within reach.
     bool ReadNextImage(FolderImages& folder);
     bool ClaimNextImage(FolderImages& folder, std::size_t& at);
-    bool RoomForReadings() const;
     void WakeWorker();
     // Nothing when the walk is to read the image itself.
     std::optional<ImageReading> TakeWorkersReading(Image& image);
     // The image's state once the worker has finished with it.
     int WaitWhileWorkerReads(const Image& image);
 
+    const bool sort_entries_;
     std::thread worker_;
     bool unavailable_ = false;  // the worker could not or should not be started
+    std::vector<WalkLevel> levels_;  // the walk's alone
 
+    // Readings the walk has not reached yet; outlives every folder below.
+    Budget budget_;
+    std::mutex mutex_;  // guards the next three and the sleeps
     // The walk's folders with images still to reach, innermost last; the worker reads
-    // ahead in the innermost one. Changed only by the walk, under the lock.
+    // ahead in the innermost one. Changed only by the walk.
     std::vector<std::shared_ptr<FolderImages>> folders_;
-    std::mutex mutex_;  // guards folders_ and the sleeps
+    std::string foreseen_;  // the folder the walk is expected to list next
+    // That folder's images as the worker listed them, until the walk lists it.
+    std::shared_ptr<FolderImages> prepared_;
+
     std::condition_variable worker_wake_;
     std::condition_variable walk_wake_;
-    std::atomic<std::uint64_t> folders_changed_{0};
+    std::atomic<std::uint64_t> changes_{0};     // to folders_ and foreseen_
     std::atomic<std::uint64_t> walk_steps_{0};  // images the walk has reached
     std::atomic<std::uint64_t> wake_worker_at_{0};
     std::atomic<int> worker_sleep_{0};  // why the worker sleeps, if it does
     std::atomic<bool> walk_asleep_{false};
     std::atomic<bool> stopping_{false};
-    // Readings the walk has not reached yet, and the bytes of their texts.
-    std::atomic<std::size_t> readings_held_{0};
-    std::atomic<std::size_t> reading_text_bytes_{0};
 };
 
 }  // namespace velkoran::cli

@@ -90,7 +90,8 @@ Outcome Reference(const std::vector<std::string>& paths, bool sort, bool keep_go
 }
 
 // A few hundred images in nested folders, of every kind the extractor tells apart, some
-// larger than the worker takes, and two that cannot be opened in the middle of it all.
+// larger than the worker takes, two that cannot be opened in the middle of it all, and a
+// link back up the tree that the walk passes over.
 class ReadAheadTest : public ::testing::Test {
 protected:
     TempTree tree;
@@ -127,6 +128,7 @@ protected:
         Images("fw/x.bin", 20);
         Images("fw/z", 60);
         tree.Link("fw/z/image030-loop.bin", "image030-loop.bin");
+        tree.Link("fw/z/back", "..");  // a folder the walk does not enter again
     }
 };
 
