@@ -54,7 +54,8 @@ bool IsImageEntry(const FolderEntry& entry) {
 }
 
 void SortByName(std::vector<FolderEntry>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
 }
 
 void ScanImage(ScanHost& host, const std::string& path) {
