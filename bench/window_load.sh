@@ -12,7 +12,7 @@ build=$(realpath -m "${BUILD_DIR:-$root/build-bench}")
 tree=$(realpath -m "${1:-/tmp/velkoran-load-tree}")
 
 "$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_BENCH=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_BENCH=ON -DVELKORAN_GUI=ON >/dev/null
 cmake --build "$build" -j2 --target velkoran-scan window_scan_bench >/dev/null
 python3 "$root/tools/make_load_tree.py" "$tree"
 images=$(find "$tree" -type f -name '*.bin' | wc -l)

@@ -13,7 +13,7 @@ corpora=$(realpath -m "${1:-$build/corpora}")
 runs=${RUNS:-10}
 
 "$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_BENCH=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_BENCH=ON -DVELKORAN_GUI=ON >/dev/null
 cmake --build "$build" -j2 --target velkoran-scan window_scan_bench >/dev/null
 python3 "$root/tools/make_corpora.py" "$corpora"
 scanner=$build/src/cli/velkoran-scan
