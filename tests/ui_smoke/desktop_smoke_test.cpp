@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
-#include "modal_answerer.h"
+#include "modal_answers.h"
 #include "platform/controls/application.h"
 #include "platform/controls/drives.h"
 #include "platform/cp1251.h"
@@ -73,13 +73,13 @@ TEST_F(DesktopSmoke, FolderScanReportsEveryImageAndEndsWithTheCompletionMessage)
     tree_.File("a/one.bin", Image("V1.0"));
     const std::string cyrillic = tree_.File("\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0/two.bin", Image("V2.0"));
     Form2->DirectoryListBox1->SetDirectory(tree_.Root());
-    ModalAnswerer answerer;
+    ModalAnswers answerer;
     Click(*Form1->Button1);
 
-    ASSERT_EQ(answerer.Seen().size(), 1u);
-    EXPECT_EQ(answerer.Seen()[0].title, Application->Title());
-    EXPECT_EQ(answerer.Seen()[0].text, "_             ГОТОВА!!!!!!               _");
-    EXPECT_FALSE(answerer.Seen()[0].critical);
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_EQ(answerer.Shown()[0].caption, Application->Title());
+    EXPECT_EQ(answerer.Shown()[0].text, "_             ГОТОВА!!!!!!               _");
+    EXPECT_NE(answerer.Shown()[0].icon, QMessageBox::Critical);
     const std::vector<std::string> lines = MemoLines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(std::find(lines.begin(), lines.end(), cyrillic) != lines.end());
@@ -91,21 +91,21 @@ TEST_F(DesktopSmoke, FolderScanReportsEveryImageAndEndsWithTheCompletionMessage)
 TEST_F(DesktopSmoke, FailingRunIsReportedAndTheNextRunSucceeds) {
     tree_.Link("bad.bin", "nowhere");
     Form2->DirectoryListBox1->SetDirectory(tree_.Root());
-    ModalAnswerer answerer;
+    ModalAnswers answerer;
     Click(*Form1->Button1);
 
-    ASSERT_EQ(answerer.Seen().size(), 1u);
-    EXPECT_TRUE(answerer.Seen()[0].critical);
-    EXPECT_EQ(answerer.Seen()[0].title, Application->Title());
-    EXPECT_EQ(answerer.Seen()[0].text.rfind("Cannot open file \"" + tree_.Path("bad.bin") + "\". ", 0), 0u);
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_EQ(answerer.Shown()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.Shown()[0].caption, Application->Title());
+    EXPECT_EQ(answerer.Shown()[0].text.rfind("Cannot open file \"" + tree_.Path("bad.bin") + "\". ", 0), 0u);
     EXPECT_EQ(Form1->Label2->Caption(), Utf8ToCp1251("Операция в процессе . . . . . ."));
     EXPECT_FALSE(LogFile.IsOpen());
     EXPECT_TRUE(Form1->Button1->Enabled());
 
     std::filesystem::remove(tree_.Path("bad.bin"));
     Click(*Form1->Button1);
-    ASSERT_EQ(answerer.Seen().size(), 2u);
-    EXPECT_FALSE(answerer.Seen()[1].critical);
+    ASSERT_EQ(answerer.Shown().size(), 2u);
+    EXPECT_NE(answerer.Shown()[1].icon, QMessageBox::Critical);
     EXPECT_EQ(Form1->Label2->Caption(), "OK");
 }
 
@@ -113,10 +113,10 @@ TEST_F(DesktopSmoke, ClosingTheMainWindowDuringAWalkLetsTheRunFinishQuietly) {
     for (const char* name : {"a/1.bin", "a/2.bin", "b/3.bin"}) tree_.File(name, Image("V"));
     Form2->DirectoryListBox1->SetDirectory(tree_.Root());
     QTimer::singleShot(0, [] { WidgetOf(*Form1)->close(); });
-    ModalAnswerer answerer;
+    ModalAnswers answerer;
     Click(*Form1->Button1);
 
-    EXPECT_TRUE(answerer.Seen().empty());
+    EXPECT_TRUE(answerer.Shown().empty());
     EXPECT_TRUE(Application->Terminated());
     EXPECT_FALSE(WidgetOf(*Form1)->isVisible());
     EXPECT_EQ(MemoLines().size(), 9u);
@@ -127,28 +127,21 @@ TEST_F(DesktopSmoke, ClosingTheMainWindowDuringAWalkLetsTheRunFinishQuietly) {
 TEST_F(DesktopSmoke, RunEndsOnceAScanDuringWhichTheWindowWasClosedHasFinished) {
     for (const char* name : {"a/1.bin", "b/2.bin"}) tree_.File(name, Image("V"));
     Form2->DirectoryListBox1->SetDirectory(tree_.Root());
-    ModalAnswerer answerer;
+    ModalAnswers answerer;
     QTimer::singleShot(0, [] {
         QTimer::singleShot(0, [] { WidgetOf(*Form1)->close(); });
         Click(*Form1->Button1);
     });
     Application->Run();
     EXPECT_EQ(Form1, nullptr);
-    EXPECT_TRUE(answerer.Seen().empty());
+    EXPECT_TRUE(answerer.Shown().empty());
     EXPECT_EQ(ReadAll(LogPath).size(), 2 * (62 + 2 + 1 + 2 + 2) + tree_.Path("a/1.bin").size() * 2);
 }
 
 TEST_F(DesktopSmoke, FileThroughQtsOwnDialogThenSingleFileScan) {
     const std::string chosen = tree_.File("image.dat", Image("V9"));
-    ModalAnswerer answerer([&chosen](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->setText(QString::fromStdString(chosen));
-            QTest::keyClick(name, Qt::Key_Return);
-        } else {
-            modal->close();
-        }
-    });
+    ModalAnswers answerer;
+    answerer.Then(TypeIntoFileDialog(chosen));
     Click(*Form1->Button3);
     EXPECT_FALSE(DirMode);
     EXPECT_EQ(Form1->OpenDialog1->FileName(), chosen);
@@ -192,10 +185,10 @@ TEST_F(DesktopSmoke, FolderListOpensOnDoubleClickAndKeepsItsFolderWhenADriveFail
 
     auto* drives = static_cast<QComboBox*>(WidgetOf(*Form2->DriveComboBox1));
     EXPECT_EQ(drives->itemText(1).toStdString(), tree_.Path("gone") + " [stick]");
-    ModalAnswerer answerer;
+    ModalAnswers answerer;
     drives->setCurrentIndex(1);
-    ASSERT_EQ(answerer.Seen().size(), 1u);
-    EXPECT_EQ(answerer.Seen()[0].text, "File not found.");
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_EQ(answerer.Shown()[0].text, "File not found.");
     EXPECT_EQ(Form2->DirectoryListBox1->Directory(), tree_.Path("sub"));
     EXPECT_EQ(Form2->DriveComboBox1->Drive(), tree_.Path("gone"));
 }
