@@ -15,7 +15,7 @@
 #include "cli/scan_stats.h"
 #include "platform/cp1251.h"
 #include "scan/scan_run.h"
-#include "scanner_process.h"
+#include "support/scanner_process.h"
 #include "support/recording_host.h"
 #include "support/temp_tree.h"
 

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "scanner_process.h"
+#include "support/scanner_process.h"
 #include "support/temp_tree.h"
 
 namespace velkoran::testing {

@@ -1,10 +1,14 @@
-// What every fault row needs: a scratch tree, the report block as the log and as stdout
-// hold it, and whether the build carries a sanitizer that changes what limits mean.
+// What every fault row needs: the scanner run as a child, a scratch tree, the report block
+// as the log and as stdout hold it, and whether the build carries a sanitizer that changes
+// what limits mean.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "scan/report_log.h"
+#include "support/scanner_process.h"
 #include "support/temp_tree.h"
 
 namespace velkoran::testing {
@@ -20,6 +24,15 @@ inline constexpr bool kAddressSanitizer = false;
 #else
 inline constexpr bool kAddressSanitizer = false;
 #endif
+
+// velkoran-scan in a child, given long enough for the 2 GiB image.
+inline ScannerRun RunScannerChild(const std::vector<std::string>& args,
+                                  std::optional<ResourceLimit> limit = std::nullopt) {
+    ScannerSetting setting;
+    setting.limit = limit;
+    setting.patience = std::chrono::seconds(90);
+    return RunScanner(args, setting);
+}
 
 inline const std::string kMarker("\x04\x00\x00\x00\x60\x82\x3B", 7);
 

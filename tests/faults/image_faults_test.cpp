@@ -15,7 +15,6 @@
 #include "platform/failure.h"
 #include "platform/whole_file.h"
 #include "scan/scan_run.h"
-#include "scanner_child.h"
 #include "support/recording_host.h"
 
 namespace velkoran {
@@ -54,7 +53,7 @@ TEST(ImageFaults, ABinLinkThatCannotBeOpenedEndsTheRunAndKeepsTheEarlierBlocks) 
         const std::string log = tree.Path("log.txt");
         const std::vector<std::string> args{"--sort", "--log", log, tree.Path("fw")};
 
-        ScannerOutcome run = RunScannerChild(args);
+        ScannerRun run = RunScannerChild(args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "Cannot open file \"" + bad + "\". " + link.reason + ".\n");
         EXPECT_EQ(run.out, PrintedBlock("1.0", a));
@@ -119,7 +118,7 @@ TEST(ImageFaults, AFileShorterThanItsStatedSizeThroughTheScanner) {
     const std::string c = tree.File("fw/c.bin", kMarker + "3.0\x01");
     const std::string log = tree.Path("log.txt");
 
-    ScannerOutcome run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")});
+    ScannerRun run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Stream read error.\n");
     EXPECT_EQ(run.out, PrintedBlock("1.0", a));
@@ -139,7 +138,7 @@ TEST(ImageFaults, AnImageLargerThanTheMemoryAllowedIsOutOfMemoryWithoutACrash) {
     const std::string c = tree.File("fw/c.bin", kMarker + "3.0\x01");
     const std::string log = tree.Path("log.txt");
 
-    ScannerOutcome run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")}, quarter_gibibyte);
+    ScannerRun run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")}, quarter_gibibyte);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Out of memory while expanding memory stream.\n");
     EXPECT_EQ(run.out, PrintedBlock("1.0", a));
@@ -159,7 +158,7 @@ TEST(ImageFaults, AMarkerBeyondTheTwoGibibyteMarkIsFound) {
     WriteSparse(huge, kSize, {{kTwoGibibytes / 2, kMarker + "LOW1.0\x01"}, {kTwoGibibytes + 4096, kMarker + "HIGH2.0\x01"}});
     const std::string log = tree.Path("log.txt");
 
-    const ScannerOutcome run = RunScannerChild({"--stats", "--log", log, tree.Path("fw")});
+    const ScannerRun run = RunScannerChild({"--stats", "--log", log, tree.Path("fw")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, PrintedBlock("HIGH2.0", huge));
     EXPECT_NE(run.err.find(" bytes=" + std::to_string(kSize) + " "), std::string::npos) << run.err;

@@ -4,7 +4,6 @@
 
 #include "fault_fixture.h"
 #include "scan/version_text.h"
-#include "scanner_child.h"
 
 namespace velkoran {
 namespace {
@@ -22,7 +21,7 @@ protected:
     }
     // The run after a failed one: the log opens, takes the block and is closed.
     void ExpectNextRunLogs() {
-        const ScannerOutcome run = RunScannerChild({"--log", log, a});
+        const ScannerRun run = RunScannerChild({"--log", log, a});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(ReadAll(log), LogBlock("1.0", a));
@@ -42,7 +41,7 @@ TEST_F(LogFaults, ALogThatCannotBeOpenedEndsTheRunBeforeAnyImage) {
             SCOPED_TRACE(c.log_path + " " + choice);
             std::vector<std::string> args{"--log", c.log_path, a};
             if (std::string(choice) == "--new-log") args.insert(args.begin(), choice);
-            const ScannerOutcome run = RunScannerChild(args);
+            const ScannerRun run = RunScannerChild(args);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.err, c.message);
             EXPECT_EQ(run.out, "");
@@ -63,7 +62,7 @@ TEST_F(LogFaults, ADeviceWithNoSpaceIsDiskFullWhenTheBufferGoesOutAndAtClose) {
         if (new_log) args.push_back("--new-log");
 
         args.push_back(a);
-        ScannerOutcome run = RunScannerChild(args);
+        ScannerRun run = RunScannerChild(args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "Disk full.\n");
         EXPECT_EQ(run.out, PrintedBlock("1.0", a));

@@ -13,7 +13,6 @@
 
 #include "fault_fixture.h"
 #include "scan/version_text.h"
-#include "scanner_child.h"
 
 namespace velkoran {
 namespace {
@@ -37,7 +36,7 @@ TEST(WalkFaults, ATreeDeeperThanTheOpenFileLimitIsWalkedWhole) {
         folder += "/d";
     }
     const std::string log = tree.Path("log.txt");
-    const ScannerOutcome run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")}, few_descriptors);
+    const ScannerRun run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")}, few_descriptors);
 
     // Sorted, "d" comes before "f.bin": the deepest image first.
     std::string printed, logged;
@@ -77,7 +76,7 @@ TEST(WalkFaults, LinkLoopsAndSpecialFilesNamedBinEndTheWalkWithoutHanging) {
     tree.Link("fw/zero.bin", "/dev/zero");
     const std::string log = tree.Path("log.txt");
 
-    ScannerOutcome run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")});
+    ScannerRun run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")});
     // Each folder link is entered until it meets a folder already on the walk's path.
     const std::string reported[][2] = {{"1.0", a}, {"X", tree.Path("fw/p/x.bin")}, {"X", tree.Path("fw/r/q/x.bin")}};
     std::string printed, logged;
@@ -130,7 +129,7 @@ TEST(WalkFaults, NamesKeepTheirBytesButControlBytesCannotForgeLines) {
         logged += LogBlock("V1", shown);
     }
     const std::string log = tree.Path("log.txt");
-    const ScannerOutcome run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")});
+    const ScannerRun run = RunScannerChild({"--sort", "--log", log, tree.Path("fw")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, printed);

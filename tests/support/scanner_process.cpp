@@ -4,28 +4,44 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
+#include <thread>
 
-#include "support/temp_tree.h"
+#include "temp_tree.h"
 
 namespace velkoran::testing {
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(30);
+// Only calls that are safe between fork and exec in a process with threads.
+[[noreturn]] void BecomeScanner(char* const* argv, const ScannerSetting& setting, const std::string& out_path,
+                                const std::string& err_path, int terminal) {
+    if (setting.limit) {
+        const rlimit lowered{setting.limit->value, setting.limit->value};
+        if (::setrlimit(setting.limit->resource, &lowered) != 0) ::_exit(126);
+    }
+    if (!setting.working_folder.empty() && ::chdir(setting.working_folder.c_str()) != 0) ::_exit(126);
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = terminal >= 0 ? terminal : ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) ::_exit(126);
+    ::dup2(in, STDIN_FILENO);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(err, STDERR_FILENO);
+    ::close_range(3, ~0U, 0);
+    ::execv(VELKORAN_SCAN_BINARY, argv);
+    ::_exit(127);
+}
 
 // Reads the terminal's side until the child has closed its end. A child that does not
 // finish in time is killed, so that no test can hang.
-std::string DrainTerminal(int master, pid_t child) {
+std::string DrainTerminal(int master, pid_t child, std::chrono::steady_clock::time_point give_up) {
     std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     char chunk[4096];
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < give_up) {
         pollfd ready{master, POLLIN, 0};
         if (::poll(&ready, 1, 100) <= 0) continue;
         const ssize_t n = ::read(master, chunk, sizeof chunk);
@@ -36,12 +52,15 @@ std::string DrainTerminal(int master, pid_t child) {
     return text;
 }
 
-int WaitFor(pid_t child) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+int WaitFor(pid_t child, std::chrono::steady_clock::time_point give_up) {
     int status = 0;
     while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) ::kill(child, SIGKILL);
-        ::usleep(1000);
+        if (std::chrono::steady_clock::now() > give_up) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -49,7 +68,7 @@ int WaitFor(pid_t child) {
 }  // namespace
 
 ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting& setting) {
-    TempTree scratch;
+    const TempTree scratch;
     const std::string out_path = setting.stdout_path.empty() ? scratch.Path("out") : setting.stdout_path;
     const std::string err_path = scratch.Path("err");
 
@@ -61,38 +80,24 @@ ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting
         if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (setting.stderr_on_terminal) {
-        posix_spawn_file_actions_adddup2(&actions, slave, STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, slave);
-        posix_spawn_file_actions_addclose(&actions, master);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    }
-    if (!setting.working_folder.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, setting.working_folder.c_str());
-
     std::vector<std::string> words{VELKORAN_SCAN_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, VELKORAN_SCAN_BINARY, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start velkoran-scan");
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) BecomeScanner(argv.data(), setting, out_path, err_path, slave);
 
+    const auto give_up = std::chrono::steady_clock::now() + setting.patience;
     ScannerRun run;
     if (setting.stderr_on_terminal) {
         ::close(slave);
-        run.err = DrainTerminal(master, child);
+        run.err = DrainTerminal(master, child, give_up);
         ::close(master);
     }
-    run.status = WaitFor(child);
+    run.status = WaitFor(child, give_up);
     if (setting.stdout_path.empty()) run.out = ReadAll(out_path);
     if (!setting.stderr_on_terminal) run.err = ReadAll(err_path);
     return run;

@@ -1,6 +1,11 @@
-// Runs the built velkoran-scan as a child process and collects what it left behind.
+// Runs the built velkoran-scan as a child process, optionally under a lowered resource
+// limit, and collects what it left behind.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +17,18 @@ struct ScannerRun {
     std::string err;
 };
 
+struct ResourceLimit {
+    int resource;  // RLIMIT_AS, RLIMIT_NOFILE, ...
+    rlim_t value;
+};
+
 struct ScannerSetting {
     std::string working_folder;   // empty: the test's own
     std::string stdout_path;      // empty: captured into `out`
     bool stderr_on_terminal = false;  // a pseudo-terminal of 100 columns, captured into `err`
+    std::optional<ResourceLimit> limit;  // set in the child before it becomes the scanner
+    // A child still running after this long counts as hung and is killed.
+    std::chrono::seconds patience{30};
 };
 
 ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting& setting = {});
