@@ -20,7 +20,8 @@ void CliHost::AddOutputLine(const std::string& line) {
     console_.Out("\n");
 }
 
-void CliHost::FolderEntered(const std::string& folder) {
+void CliHost::FolderListed(const std::string& folder, const std::vector<FolderEntry>& entries) {
+    read_ahead_.FolderListed(folder, entries);
     folder_ = folder;
     console_.Progress(stats_, folder_);
 }

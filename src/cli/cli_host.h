@@ -27,12 +27,9 @@ public:
     void ProcessEvents() override {}
 
     bool SortEntries() override { return options_.sort; }
-    void FolderEntered(const std::string& folder) override;
     void ImageReported(const std::string& path, const std::string& version, std::int64_t bytes) override;
     bool PassOverFailedImage(const std::string& path, const Failure& failure) override;
-    void FolderListed(const std::string& folder, const std::vector<FolderEntry>& entries) override {
-        read_ahead_.FolderListed(folder, entries);
-    }
+    void FolderListed(const std::string& folder, const std::vector<FolderEntry>& entries) override;
     ImageReading ReadImageAt(const std::string& path) override { return read_ahead_.Read(path); }
 
     const ScanStats& Stats() const { return stats_; }

@@ -22,7 +22,6 @@ void Walk(ScanHost& host, std::string folder, WalkPath& walk_path) {
     if (std::find(walk_path.begin(), walk_path.end(), listing.identity) != walk_path.end()) return;
     if (host.SortEntries()) SortByName(listing.entries);
     host.FolderListed(folder, listing.entries);
-    host.FolderEntered(folder);
 
     walk_path.push_back(listing.identity);
     for (const FolderEntry& entry : listing.entries) {

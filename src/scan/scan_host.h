@@ -34,9 +34,9 @@ public:
 
     // Walk options and observers; the defaults are the desktop program's behaviour.
     virtual bool SortEntries() { return false; }
-    virtual void FolderEntered(const std::string& /*folder*/) {}
-    // A folder's entries as the walk is about to go through them (sorted, when asked);
-    // `folder` ends in "/". Lets a front end get ready for the images it will reach.
+    // A folder the walk enters, with its entries as it is about to go through them (sorted,
+    // when asked); `folder` ends in "/". Lets a front end show where the walk is and get
+    // ready for the images it will reach.
     virtual void FolderListed(const std::string& /*folder*/, const std::vector<FolderEntry>& /*entries*/) {}
     // How the scan reads an image it has reached; failures raise as ReadImage's do.
     virtual ImageReading ReadImageAt(const std::string& path) { return ReadImage(path); }
