@@ -17,6 +17,7 @@
 #include "platform/controls/drives.h"
 #include "platform/cp1251.h"
 #include "platform/qt/widget_of.h"
+#include "program_session.h"
 #include "scan/report_log.h"
 #include "support/temp_tree.h"
 #include "ui/Unit2.h"
@@ -26,17 +27,11 @@
 namespace velkoran::testing {
 namespace {
 
-const std::string kMarker("\x04\x00\x00\x00\x60\x82\x3B", 7);
-
-std::string Image(const std::string& version) { return "head" + kMarker + version + "\x01tail"; }
-
 std::vector<std::string> MemoLines() {
     std::vector<std::string> lines;
     for (int i = 0; i < Form1->Memo1->Lines().Count(); ++i) lines.push_back(Form1->Memo1->Lines()[i]);
     return lines;
 }
-
-void Click(const TControl& control) { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
 
 class DesktopSmoke : public ::testing::Test {
 protected:
