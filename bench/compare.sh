@@ -11,9 +11,7 @@ build=$(realpath -m "${BUILD_DIR:-$root/build-bench}")
 corpora=$(realpath -m "${1:-$build/corpora}")
 runs=${RUNS:-15}
 
-"$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target velkoran-scan extractor_bench >/dev/null
+"$root/bench/build.sh" "$build" velkoran-scan extractor_bench
 python3 "$root/tools/make_corpora.py" "$corpora"
 scanner=$build/src/cli/velkoran-scan
 marker='(?-u:\x04\x00\x00\x00\x60\x82;)'

@@ -9,9 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${BUILD_DIR:-$root/build-bench}")
 tree=$(realpath -m "${1:-/tmp/velkoran-load-tree}")
 
-"$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target velkoran-scan >/dev/null
+"$root/bench/build.sh" "$build" velkoran-scan
 python3 "$root/tools/make_load_tree.py" "$tree"
 scanner=$build/src/cli/velkoran-scan
 images=$(find "$tree" -type f -name '*.bin' | wc -l)

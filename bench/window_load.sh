@@ -11,9 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${BUILD_DIR:-$root/build-bench}")
 tree=$(realpath -m "${1:-/tmp/velkoran-load-tree}")
 
-"$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_BENCH=ON -DVELKORAN_GUI=ON >/dev/null
-cmake --build "$build" -j2 --target velkoran-scan window_scan_bench >/dev/null
+"$root/bench/build.sh" "$build" velkoran-scan window_scan_bench
 python3 "$root/tools/make_load_tree.py" "$tree"
 images=$(find "$tree" -type f -name '*.bin' | wc -l)
 largest_bytes=$(find "$tree" -type f -name '*.bin' -printf '%s\n' | sort -n | tail -n 1)

@@ -12,9 +12,7 @@ build=$(realpath -m "${BUILD_DIR:-$root/build-bench}")
 corpora=$(realpath -m "${1:-$build/corpora}")
 runs=${RUNS:-10}
 
-"$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_BENCH=ON -DVELKORAN_GUI=ON >/dev/null
-cmake --build "$build" -j2 --target velkoran-scan window_scan_bench >/dev/null
+"$root/bench/build.sh" "$build" velkoran-scan window_scan_bench
 python3 "$root/tools/make_corpora.py" "$corpora"
 scanner=$build/src/cli/velkoran-scan
 window=$build/bench/window_scan_bench
