@@ -44,8 +44,7 @@ bool CliHost::PassOverFailedImage(const std::string& path, const Failure& failur
 
 std::string PassedOverText(const std::string& path, const Failure& failure) {
     const std::string message = failure.Message();
-    const bool names_no_file =
-        message == StreamReadFailure().Message() || message == OutOfMemoryFailure().Message();
+    const bool names_no_file = failure.Kind() == FailureKind::kRead || failure.Kind() == FailureKind::kOutOfMemory;
     return ErrorReportText(names_no_file ? PathLine(path) + ": " + message : message);
 }
 

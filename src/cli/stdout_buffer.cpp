@@ -36,7 +36,7 @@ void StdoutBuffer::WriteThrough(std::string_view bytes) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             broken_ = true;
-            throw Failure("Cannot write to standard output. " + SystemErrorText(n < 0 ? errno : EIO));
+            throw Failure(FailureKind::kOutput, "Cannot write to standard output. " + SystemErrorText(n < 0 ? errno : EIO));
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }

@@ -16,11 +16,11 @@ Failure FileOpenFailure(const std::string& path, int err) {
         if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7F) break;
         reason.pop_back();
     }
-    return Failure("Cannot open file \"" + path + "\". " + reason);
+    return Failure(FailureKind::kFileOpen, "Cannot open file \"" + path + "\". " + reason);
 }
 
-Failure StreamReadFailure() { return Failure("Stream read error"); }
+Failure StreamReadFailure() { return Failure(FailureKind::kRead, "Stream read error"); }
 
-Failure OutOfMemoryFailure() { return Failure("Out of memory while expanding memory stream"); }
+Failure OutOfMemoryFailure() { return Failure(FailureKind::kOutOfMemory, "Out of memory while expanding memory stream"); }
 
 }  // namespace velkoran

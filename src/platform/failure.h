@@ -7,10 +7,25 @@
 
 namespace velkoran {
 
+// What went wrong, so that callers decide by kind and never by the message's wording.
+enum class FailureKind {
+    kFileOpen,     // a file cannot be opened for reading
+    kRead,         // a file gave fewer bytes than its size
+    kOutOfMemory,  // an image, or what is built from it, does not fit in memory
+    kInOut,        // the log, a folder or a drive: by input/output code
+    kOutput,       // a standard stream takes no more bytes
+    kStopped,      // the user, or a reader that went away, asked the scan to stop
+    kUnknown,      // anything else that reached a handler guard
+};
+
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const std::string& message) : std::runtime_error(message) {}
+    Failure(FailureKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    FailureKind Kind() const { return kind_; }
     std::string Message() const { return what(); }
+
+private:
+    FailureKind kind_;
 };
 
 // The text the default error report shows: a full stop is added unless the message is

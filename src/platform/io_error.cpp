@@ -15,6 +15,6 @@ std::string IoMessage(int code) {
     }
 }
 
-Failure InOutFailure(int code) { return Failure(IoMessage(code)); }
+Failure InOutFailure(int code) { return Failure(FailureKind::kInOut, IoMessage(code)); }
 
 }  // namespace velkoran

@@ -25,7 +25,7 @@ void RunGuarded(const std::function<void()>& action) {
     } catch (const std::exception& failure) {
         Report(failure);
     } catch (...) {
-        Report(Failure("Unknown failure"));
+        Report(Failure(FailureKind::kUnknown, "Unknown failure"));
     }
     Application->HandlerEnded();
 }
