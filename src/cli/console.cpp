@@ -11,11 +11,16 @@ Console::Console() : stdout_([this] { progress_.Clear(); }), stdout_on_terminal_
 
 void Console::Report(std::string_view text) {
     progress_.Clear();
+    stdout_.Flush();
+    WriteStderr(std::string(text) + "\n");
+}
+
+void Console::FinalReport(std::string_view text) {
+    progress_.Clear();
     try {
         stdout_.Flush();
-    } catch (const Failure& failure) {
-        stdout_failed_ = true;
-        WriteStderr(ErrorReportText(failure.Message()) + "\n");
+    } catch (const Failure&) {
+        // The scan has ended already, with its own failure to report.
     }
     WriteStderr(std::string(text) + "\n");
 }

@@ -21,9 +21,12 @@ public:
     void ImageDone() {
         if (stdout_on_terminal_) stdout_.Flush();
     }
-    // One message line on stderr, after the results so far. Never raises: a standard
-    // output that fails here is reported on stderr first and remembered.
+    // One message line on stderr during the scan, after the results so far; raises when
+    // standard output fails, which ends the scan there.
     void Report(std::string_view text);
+    // One message line on stderr once the scan is over: the results go first where
+    // standard output still takes them.
+    void FinalReport(std::string_view text);
     // Redraws the progress line, at most once per interval and only on a terminal.
     void Progress(const ScanStats& stats, const std::string& folder);
     // Writes out the results; raises when standard output fails.
@@ -31,13 +34,10 @@ public:
     // Takes the progress line away at the end.
     void Finish() { progress_.Clear(); }
 
-    bool StdoutFailed() const { return stdout_failed_; }
-
 private:
     ProgressLine progress_;
     StdoutBuffer stdout_;
     bool stdout_on_terminal_;
-    bool stdout_failed_ = false;
 };
 
 }  // namespace velkoran::cli

@@ -9,11 +9,11 @@ inline constexpr std::string_view kVersionText = "velkoran-scan 1.1\n";
 
 // The short form shown after a usage error.
 inline constexpr std::string_view kUsageText =
-    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] PATH...\n"
+    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] [--no-read-ahead] PATH...\n"
     "Try 'velkoran-scan --help' for more information.\n";
 
 inline constexpr std::string_view kHelpText =
-    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] PATH...\n"
+    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] [--no-read-ahead] PATH...\n"
     "\n"
     "Reads firmware images and prints the version text each one carries.\n"
     "Each PATH in turn: a folder is walked with every folder below it and each file\n"
@@ -39,6 +39,7 @@ inline constexpr std::string_view kHelpText =
     "  --stats       at the end, print one line on stderr:\n"
     "                images=N version=N no-data=N [failed=N] bytes=N seconds=S\n"
     "                (failed= only with --keep-going; bytes is the images' total size)\n"
+    "  --no-read-ahead  read each image only when the walk reaches it, on one thread\n"
     "  --help        print this help and exit\n"
     "  --version     print the version and exit\n"
     "\n"
@@ -46,6 +47,7 @@ inline constexpr std::string_view kHelpText =
     "bytes and the current folder.\n"
     "\n"
     "Exit status: 0 when every image was read, 1 when a failure ended the scan or\n"
-    "--keep-going passed over an image, 2 for a usage error.\n";
+    "--keep-going passed over an image, 2 for a usage error, 130 or 143 when Ctrl-C\n"
+    "or SIGTERM stopped the scan, 141 when the reader of standard output went away.\n";
 
 }  // namespace velkoran::cli

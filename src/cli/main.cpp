@@ -1,32 +1,44 @@
 // velkoran-scan: the scanning engine on the command line.
-#include <unistd.h>
+#include <string_view>
 
 #include "help_text.h"
 #include "options.h"
+#include "platform/stop_requests.h"
 #include "scan_command.h"
 #include "stderr_writer.h"
+#include "stdout_buffer.h"
 
+using namespace velkoran;
 using namespace velkoran::cli;
 
 namespace {
 
-int WriteStdout(std::string_view text) {
-    return ::write(STDOUT_FILENO, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? kExitAllRead
-                                                                                                  : kExitFailed;
+int PrintText(std::string_view text) {
+    try {
+        StdoutBuffer out(nullptr);
+        out.Write(text);
+        out.Flush();
+        return kExitAllRead;
+    } catch (const Failure& failure) {
+        if (failure.Kind() != FailureKind::kStopped) WriteStderr(ErrorReportText(failure.Message()) + "\n");
+        return ExitStatusOf(failure);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepRunningOnBrokenPipe();
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     switch (parsed.command) {
-        case Command::kHelp: return WriteStdout(kHelpText);
-        case Command::kVersion: return WriteStdout(kVersionText);
+        case Command::kHelp: return PrintText(kHelpText);
+        case Command::kVersion: return PrintText(kVersionText);
         case Command::kUsageError:
             WriteStderr("velkoran-scan: " + parsed.usage_error + "\n");
             WriteStderr(kUsageText);
             return kExitUsage;
         case Command::kScan: break;
     }
+    CatchStopRequests();
     return RunScanCommand(parsed.options);
 }

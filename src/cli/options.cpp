@@ -14,6 +14,7 @@ enum OptionId : int {
     kJson,
     kSort,
     kStats,
+    kNoReadAhead,
     kHelp,
     kVersion,
 };
@@ -25,6 +26,7 @@ constexpr option kLongOptions[] = {
     {"json", no_argument, nullptr, kJson},
     {"sort", no_argument, nullptr, kSort},
     {"stats", no_argument, nullptr, kStats},
+    {"no-read-ahead", no_argument, nullptr, kNoReadAhead},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -71,6 +73,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
             case kJson: options.json = true; break;
             case kSort: options.sort = true; break;
             case kStats: options.stats = true; break;
+            case kNoReadAhead: options.read_ahead = false; break;
             case kHelp: parsed.command = Command::kHelp; return parsed;
             case kVersion: parsed.command = Command::kVersion; return parsed;
             default: return UsageError(BadOption(optopt, argv[optind - 1]));

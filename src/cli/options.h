@@ -14,6 +14,7 @@ struct Options {
     bool json = false;
     bool sort = false;
     bool stats = false;
+    bool read_ahead = true;
     std::vector<std::string> paths;
 };
 

@@ -3,11 +3,15 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 
-#include "cli_host.h"
+#include "cli_seams.h"
+#include "cli_sink.h"
 #include "console.h"
-#include "platform/failure.h"
+#include "platform/stop_requests.h"
+#include "scan/read_ahead_source.h"
 #include "scan/scan_run.h"
 
 namespace velkoran::cli {
@@ -19,37 +23,54 @@ bool IsFolder(const std::string& path) {
     return std::filesystem::is_directory(path, ignored);
 }
 
+std::unique_ptr<ImageSource> ImageSourceFor(const Options& options) {
+    if (options.read_ahead) return std::make_unique<ReadAheadImageSource>();
+    return std::make_unique<ImmediateImageSource>();
+}
+
 }  // namespace
+
+int ExitStatusOf(const Failure& failure) {
+    if (failure.Kind() != FailureKind::kStopped) return kExitFailed;
+    const int requested = StopRequestExitStatus();
+    return requested != 0 ? requested : kExitReaderGone;
+}
 
 int RunScanCommand(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     Console console;
-    CliHost host(options, console);
-    bool ended_by_failure = false;
+    CliSink sink(options, console);
+    OptionsLogSettings log_settings(options);
+    TextFile log_file;
+    StopRequestPump pump;
+    const std::unique_ptr<ImageSource> images = ImageSourceFor(options);
+    const ScanContext scan{sink, log_settings, log_file, pump, *images, {options.sort, options.keep_going}};
+
+    std::optional<Failure> ended_by;
     try {
-        ScanRun run(host);
+        ScanRun run(scan);
         for (const std::string& path : options.paths) {
+            pump.ProcessEvents();
             if (IsFolder(path))
-                run.Folder(path);
+                run.ScanTree(path);
             else
-                run.SingleFile(path);
+                run.ScanFile(path);
         }
         run.Finish();
         console.Flush();
     } catch (const Failure& failure) {
-        ended_by_failure = true;
-        console.Report(ErrorReportText(failure.Message()));
+        ended_by = failure;
     } catch (const std::exception& error) {
-        ended_by_failure = true;
-        console.Report(ErrorReportText(error.what()));
+        ended_by = Failure(FailureKind::kUnknown, error.what());
     }
+    if (ended_by && ended_by->Kind() != FailureKind::kStopped) console.FinalReport(ErrorReportText(ended_by->Message()));
     if (options.stats) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        console.Report(StatsLine(host.Stats(), options.keep_going, seconds.count()));
+        console.FinalReport(StatsLine(sink.Stats(), options.keep_going, seconds.count()));
     }
     console.Finish();
-    const bool all_read = !ended_by_failure && host.Stats().failed == 0 && !console.StdoutFailed();
-    return all_read ? kExitAllRead : kExitFailed;
+    if (ended_by) return ExitStatusOf(*ended_by);
+    return sink.Stats().failed == 0 ? kExitAllRead : kExitFailed;
 }
 
 }  // namespace velkoran::cli

@@ -36,7 +36,9 @@ void StdoutBuffer::WriteThrough(std::string_view bytes) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             broken_ = true;
-            throw Failure(FailureKind::kOutput, "Cannot write to standard output. " + SystemErrorText(n < 0 ? errno : EIO));
+            const int err = n < 0 ? errno : EIO;
+            if (err == EPIPE) throw Failure(FailureKind::kStopped, "Standard output's reader went away");
+            throw Failure(FailureKind::kOutput, "Cannot write to standard output. " + SystemErrorText(err));
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }

@@ -18,8 +18,9 @@ public:
     explicit StdoutBuffer(std::function<void()> before_write);
 
     void Write(std::string_view bytes);
-    // Raises a Failure when standard output does not take the bytes. After a failure
-    // everything is dropped, so that the failure is reported once.
+    // Raises a Failure when standard output does not take the bytes: of the stopped kind
+    // when its reader went away (nothing to tell anyone), else of the output kind. After a
+    // failure everything is dropped, so that the failure is reported once.
     void Flush();
 
 private:

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "file_stamp.h"
+
 namespace velkoran {
 
 // Frees a buffer that ReadWholeFile allocated; a large one's memory goes back to the system
@@ -38,9 +40,10 @@ private:
 // read failure when fewer bytes arrive than the file's size, and the out-of-memory
 // failure when no buffer of that size can be had.
 ByteBuffer ReadWholeFile(const std::string& path);
-// The same for a file of at most `max_size` bytes; a larger one is closed again unread and
-// gives nothing, so that a caller can leave large files to be read elsewhere.
-std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size);
+// The same for a file of at most `max_size` bytes, with the stamp of the file that was read;
+// a larger one is closed again unread and gives nothing, so that a caller can leave large
+// files to be read elsewhere.
+std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileStamp& stamp);
 
 // Test seam: while set, every whole-file read delivers at most this many bytes, the way a
 // file that shrinks or a failing device would.

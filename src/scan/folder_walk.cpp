@@ -1,77 +1,57 @@
 #include "folder_walk.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "platform/folder_listing.h"
 #include "report_log.h"
-#include "version_text.h"
+#include "tree_walk.h"
 
 namespace velkoran {
 
 namespace {
 
-// Folders of the current walk path, so that a link back into the tree is not followed
-// round and round.
-using WalkPath = std::vector<FolderIdentity>;
-
-void Walk(ScanHost& host, std::string folder, WalkPath& walk_path) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    FolderListing listing;
-    if (!ListFolder(folder, listing)) return;
-    if (std::find(walk_path.begin(), walk_path.end(), listing.identity) != walk_path.end()) return;
-    if (host.SortEntries()) SortByName(listing.entries);
-    host.FolderListed(folder, listing.entries);
-
-    walk_path.push_back(listing.identity);
-    for (const FolderEntry& entry : listing.entries) {
-        host.ProcessEvents();
-        switch (entry.kind) {
-            case EntryKind::kFolder:
-                if (entry.name != "." && entry.name != "..") Walk(host, folder + entry.name + '/', walk_path);
-                break;
-            case EntryKind::kFile:
-                if (IsImageEntry(entry)) ScanImage(host, folder + entry.name);
-                break;
-            case EntryKind::kOther:
-                break;
-        }
-    }
-    walk_path.pop_back();
+bool IsImageFailure(FailureKind kind) {
+    return kind == FailureKind::kFileOpen || kind == FailureKind::kRead || kind == FailureKind::kOutOfMemory;
 }
+
+// Tells the image source that its walk is over however the walk ends, so that nothing is
+// read ahead for a walk that no longer goes on.
+class WalkInProgress {
+public:
+    WalkInProgress(ImageSource& images, const std::string& folder, const WalkOptions& options) : images_(images) {
+        images_.WalkBegins(folder, options);
+    }
+    ~WalkInProgress() { images_.WalkEnded(); }
+    WalkInProgress(const WalkInProgress&) = delete;
+    WalkInProgress& operator=(const WalkInProgress&) = delete;
+
+private:
+    ImageSource& images_;
+};
 
 }  // namespace
 
-std::string ExtensionOf(const std::string& path) {
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
-    return path.substr(dot);
-}
-
-bool IsImageEntry(const FolderEntry& entry) {
-    return entry.kind == EntryKind::kFile && ExtensionOf(entry.name) == ".bin";
-}
-
-void SortByName(std::vector<FolderEntry>& entries) {
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-}
-
-void ScanImage(ScanHost& host, const std::string& path) {
+void ScanImage(const ScanContext& scan, const std::string& path) {
     ImageReading reading;
     try {
-        reading = host.ReadImageAt(path);
+        reading = scan.images.Read(path);
     } catch (const Failure& failure) {
-        if (host.PassOverFailedImage(path, failure)) return;
-        throw;
+        if (!scan.walk.pass_over_failed_images || !IsImageFailure(failure.Kind())) throw;
+        scan.sink.ImagePassedOver(path, failure);
+        return;
     }
-    WriteReportBlock(host, reading.text, path);
-    host.ImageReported(path, reading.text, reading.size);
+    WriteReportBlock(scan, reading, path);
 }
 
-void ScanFolder(ScanHost& host, const std::string& folder) {
-    WalkPath walk_path;
-    Walk(host, folder, walk_path);
+void ScanFolder(const ScanContext& scan, const std::string& folder) {
+    const WalkInProgress in_progress(scan.images, folder, scan.walk);
+    TreeWalk walk(folder, scan.walk.sort_entries);
+    WalkStep step;
+    while (walk.Next(step)) {
+        if (step.folder_entered) {
+            scan.sink.FolderEntered(*step.folder);
+            continue;
+        }
+        scan.pump.ProcessEvents();
+        if (IsImageEntry(*step.entry)) ScanImage(scan, *step.folder + step.entry->name);
+    }
 }
 
 }  // namespace velkoran

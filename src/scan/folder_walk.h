@@ -2,26 +2,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "scan_host.h"
+#include "scan_seams.h"
 
 namespace velkoran {
 
-// The text from the last "." of `path` to its end, or empty when a "/" follows that dot.
-std::string ExtensionOf(const std::string& path);
+// Reads one image and reports its block; a failure passes to the caller unless the walk
+// options pass over the image.
+void ScanImage(const ScanContext& scan, const std::string& path);
 
-// Whether the walk reads a folder's entry as an image. A name holds no "/", so the
-// extension of the entry's full path is that of its name.
-bool IsImageEntry(const FolderEntry& entry);
-
-// The order of a folder's entries when the host asks for them sorted: byte order of names.
-void SortByName(std::vector<FolderEntry>& entries);
-
-// Reads one image and reports its block; failures pass to the caller unless the host
-// passes over them.
-void ScanImage(ScanHost& host, const std::string& path);
-
-void ScanFolder(ScanHost& host, const std::string& folder);
+void ScanFolder(const ScanContext& scan, const std::string& folder);
 
 }  // namespace velkoran

@@ -19,34 +19,30 @@ std::string PathLine(const std::string& path) {
     return line;
 }
 
-void OpenLog(ScanHost& host) {
-    if (!host.LogSwitchOn()) return;
-    TextFile& log = host.LogFile();
-    const std::string path = host.LogPath();
+void OpenLog(LogSettings& settings, TextFile& log) {
+    if (!settings.SwitchOn()) return;
+    const std::string path = settings.Path();
     log.Assign(path);
-    if (host.AppendChosen()) {
+    if (settings.AppendChosen()) {
         if (FileExists(path))
             log.Append();
         else
             log.Rewrite();
     }
-    if (host.NewLogChosen()) log.Rewrite();
+    if (settings.NewLogChosen()) log.Rewrite();
 }
 
-void WriteReportBlock(ScanHost& host, const std::string& version, const std::string& path) {
+void WriteReportBlock(const ScanContext& scan, const ImageReading& reading, const std::string& path) {
     const std::string path_line = PathLine(path);
-    host.AddOutputLine(std::string(kSeparatorLine));
-    host.AddOutputLine(version);
-    host.AddOutputPathLine(path_line);
-    if (!host.LogSwitchOn()) return;
-    TextFile& log = host.LogFile();
-    log.WriteLine(kSeparatorLine);
-    log.WriteLine(version);
-    log.WriteLine(path_line);
+    scan.sink.BlockReported({reading.text, path, path_line, reading.size});
+    if (!scan.log_settings.SwitchOn()) return;
+    scan.log_file.WriteLine(kSeparatorLine);
+    scan.log_file.WriteLine(reading.text);
+    scan.log_file.WriteLine(path_line);
 }
 
-void CloseLog(ScanHost& host) {
-    if (host.LogSwitchOn() && FileExists(host.LogPath())) host.LogFile().Close();
+void CloseLog(LogSettings& settings, TextFile& log) {
+    if (settings.SwitchOn() && FileExists(settings.Path())) log.Close();
 }
 
 }  // namespace velkoran

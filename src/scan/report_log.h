@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "scan_host.h"
+#include "scan_seams.h"
 
 namespace velkoran {
 
@@ -15,8 +15,8 @@ inline constexpr std::string_view kSeparatorLine =
 // lines in the memo or the log; any other byte stays as it is.
 std::string PathLine(const std::string& path);
 
-void OpenLog(ScanHost& host);
-void WriteReportBlock(ScanHost& host, const std::string& version, const std::string& path);
-void CloseLog(ScanHost& host);
+void OpenLog(LogSettings& settings, TextFile& log);
+void WriteReportBlock(const ScanContext& scan, const ImageReading& reading, const std::string& path);
+void CloseLog(LogSettings& settings, TextFile& log);
 
 }  // namespace velkoran

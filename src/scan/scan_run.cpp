@@ -5,22 +5,22 @@
 
 namespace velkoran {
 
-ScanRun::ScanRun(ScanHost& host) : host_(host) {
-    OpenLog(host_);
-    opened_log_ = host_.LogSwitchOn() && host_.LogFile().IsOpen();
+ScanRun::ScanRun(const ScanContext& scan) : scan_(scan) {
+    OpenLog(scan_.log_settings, scan_.log_file);
+    opened_log_ = scan_.log_settings.SwitchOn() && scan_.log_file.IsOpen();
 }
 
 ScanRun::~ScanRun() {
-    if (opened_log_) host_.LogFile().CloseQuietly();
+    if (opened_log_) scan_.log_file.CloseQuietly();
 }
 
-void ScanRun::Folder(const std::string& start_folder) { ScanFolder(host_, start_folder); }
+void ScanRun::ScanTree(const std::string& start_folder) { ScanFolder(scan_, start_folder); }
 
-void ScanRun::SingleFile(const std::string& file) { ScanImage(host_, file); }
+void ScanRun::ScanFile(const std::string& file) { ScanImage(scan_, file); }
 
 void ScanRun::Finish() {
-    CloseLog(host_);
-    if (opened_log_ && host_.LogFile().IsOpen()) host_.LogFile().Close();
+    CloseLog(scan_.log_settings, scan_.log_file);
+    if (opened_log_ && scan_.log_file.IsOpen()) scan_.log_file.Close();
     opened_log_ = false;
 }
 

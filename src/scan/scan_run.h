@@ -4,28 +4,28 @@
 
 #include <string>
 
-#include "scan_host.h"
+#include "scan_seams.h"
 
 namespace velkoran {
 
 class ScanRun {
 public:
-    // Opens the log as the host's settings say.
-    explicit ScanRun(ScanHost& host);
+    // Opens the log as the settings say.
+    explicit ScanRun(const ScanContext& scan);
     // A run that did not finish closes its log without raising: the first failure is
     // the one reported.
     ~ScanRun();
     ScanRun(const ScanRun&) = delete;
     ScanRun& operator=(const ScanRun&) = delete;
 
-    void Folder(const std::string& start_folder);
-    void SingleFile(const std::string& file);
+    void ScanTree(const std::string& start_folder);
+    void ScanFile(const std::string& file);
     // Closes the log; one this run opened and that is still open (switch turned off or
     // log path changed during the walk) is closed too, and its failures raised.
     void Finish();
 
 private:
-    ScanHost& host_;
+    const ScanContext scan_;
     bool opened_log_ = false;
 };
 

@@ -116,8 +116,13 @@ ImageReading ReadImage(const std::string& path) {
     return *ReadImageWith([&path] { return std::optional<ByteBuffer>(ReadWholeFile(path)); });
 }
 
-std::optional<ImageReading> ReadSmallImage(const std::string& path, std::int64_t max_size) {
-    return ReadImageWith([&path, max_size] { return ReadWholeFileUpTo(path, max_size); });
+std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size) {
+    FileStamp stamps[2];
+    int reads = 0;
+    std::optional<ImageReading> reading =
+        ReadImageWith([&] { return ReadWholeFileUpTo(path, max_size, stamps[reads++]); });
+    if (!reading || stamps[0] != stamps[1]) return std::nullopt;
+    return StampedReading{std::move(*reading), stamps[1]};
 }
 
 void ReadFirmwareVersion(const std::string& path, std::string& result) { result = ReadImage(path).text; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_stamp.h"
+
 namespace velkoran {
 
 // "данных нет . . . . . . . . . . ." in Windows-1251.
@@ -29,9 +31,14 @@ struct ImageReading {
 
 // Reads the file twice, once for each search, holding one copy at a time.
 ImageReading ReadImage(const std::string& path);
+struct StampedReading {
+    ImageReading reading;
+    FileStamp stamp;  // of the file both reads saw
+};
+
 // The same for an image of at most `max_size` bytes; nothing when either read finds it
-// larger.
-std::optional<ImageReading> ReadSmallImage(const std::string& path, std::int64_t max_size);
+// larger or the two reads did not see the same unchanged file.
+std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size);
 
 void ReadFirmwareVersion(const std::string& path, std::string& result);
 

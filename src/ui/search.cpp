@@ -4,9 +4,10 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "default_log_path.h"
-#include "main_window_scan_host.h"
+#include "main_window_seams.h"
 #include "platform/controls/application.h"
 #include "program_text.h"
+#include "scan/read_ahead_source.h"
 #include "scan/scan_run.h"
 
 namespace velkoran {
@@ -42,12 +43,16 @@ private:
 void TForm1::Button1Click(TObject* /*Sender*/) {
     const ScanButtonBusy busy(*Button1);
     Label2->SetCaption(Cp1251Text("Операция в процессе . . . . . ."));
-    MainWindowScanHost host(*this);
-    ScanRun run(host);
+    MemoSink memo(*Memo1);
+    LogControls log_controls(*this);
+    ApplicationPump pump;
+    // Only bytes are read ahead: every handler still runs on this thread.
+    ReadAheadImageSource images;
+    ScanRun run({memo, log_controls, LogFile, pump, images, {}});
     if (DirMode)
-        run.Folder(Form2->DirectoryListBox1->Directory());
+        run.ScanTree(Form2->DirectoryListBox1->Directory());
     else
-        run.SingleFile(OpenDialog1->FileName());
+        run.ScanFile(OpenDialog1->FileName());
     run.Finish();
     Label2->SetCaption("OK");
     ShowMessage(Cp1251Text("_             ГОТОВА!!!!!!               _"));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cli_host.h"
+#include "cli/cli_sink.h"
 #include "platform/failure.h"
 
 namespace velkoran::cli {

@@ -5,7 +5,7 @@
 #include "support/scanner_process.h"
 #include "support/temp_tree.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 namespace {
 
 const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
@@ -203,4 +203,4 @@ TEST(ScannerCommandLineTest, HelpAndVersionGoToStdout) {
 }
 
 }  // namespace
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

@@ -1,4 +1,5 @@
 #include "scan/folder_walk.h"
+#include "scan/tree_walk.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -9,18 +10,18 @@
 #include <gtest/gtest.h>
 
 #include "scan/scan_run.h"
-#include "support/recording_host.h"
+#include "support/recording_scan.h"
 #include "support/temp_tree.h"
 
 namespace velkoran {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RecordingHost;
-using testing::TempTree;
+using fixtures::RecordingScan;
+using fixtures::TempTree;
 
-struct SortingHost : RecordingHost {
-    bool SortEntries() override { return true; }
+struct SortingScan : RecordingScan {
+    SortingScan() { walk.sort_entries = true; }
 };
 
 // A tree with every kind of name the walk must tell apart.
@@ -42,8 +43,8 @@ void LayOutNames(const TempTree& tree) {
 TEST(ScanFolder, ReadsExactlyTheDotBinFilesDepthFirstAndNeverLoops) {
     TempTree tree;
     LayOutNames(tree);
-    SortingHost host;
-    ScanFolder(host, tree.Path("fw"));
+    SortingScan host;
+    ScanFolder(host.Context(), tree.Path("fw"));
     const std::string fw = tree.Path("fw/");
     EXPECT_EQ(host.ReportedPaths(), (std::vector<std::string>{
                                         fw + ".bin",
@@ -73,8 +74,8 @@ TEST(ScanFolder, FollowsTheListingOrderAndPumpsBeforeEveryEntry) {
     TempTree tree;
     for (const char* name : {"m.bin", "c.bin", "z/q.bin", "z/deeper/r.bin", "k.bin", "b/s.bin", "y.bin"})
         tree.File(std::string("fw/") + name);
-    RecordingHost host;
-    ScanFolder(host, tree.Path("fw") + "/");
+    RecordingScan host;
+    ScanFolder(host.Context(), tree.Path("fw") + "/");
     std::vector<std::string> expected;
     int entries = 0;
     ListingOrder(tree.Path("fw"), expected, entries);
@@ -84,9 +85,9 @@ TEST(ScanFolder, FollowsTheListingOrderAndPumpsBeforeEveryEntry) {
 
 TEST(ScanFolder, AFolderThatCannotBeListedGivesNothing) {
     TempTree tree;
-    RecordingHost host;
-    ScanFolder(host, tree.Path("absent"));
-    ScanFolder(host, tree.File("plain-file"));
+    RecordingScan host;
+    ScanFolder(host.Context(), tree.Path("absent"));
+    ScanFolder(host.Context(), tree.File("plain-file"));
     EXPECT_TRUE(host.lines.empty());
     EXPECT_EQ(host.pumps, 0);
 }
@@ -97,9 +98,9 @@ TEST(ScanFolder, ADanglingBinLinkEndsTheWalkAtEveryLevel) {
     tree.Link("fw/1/2/bad.bin", tree.Path("nowhere"));
     tree.File("fw/1/2/z.bin");
     tree.File("fw/9/z.bin");
-    SortingHost host;
+    SortingScan host;
     try {
-        ScanFolder(host, tree.Path("fw"));
+        ScanFolder(host.Context(), tree.Path("fw"));
         FAIL() << "the dangling link was read";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Message(),
@@ -119,8 +120,8 @@ TEST(ScanFolder, PassesOverFifosSocketsAndDevicesNamedBin) {
     ASSERT_LT(socket_path.size(), sizeof(address.sun_path));
     std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    RecordingHost host;
-    ScanFolder(host, tree.Root());
+    RecordingScan host;
+    ScanFolder(host.Context(), tree.Root());
     ::close(sock);
     EXPECT_TRUE(host.lines.empty());
 }
@@ -130,14 +131,14 @@ TEST(ScanFolder, SurvivesTheTreeChangingInsideTheEventPump) {
     tree.File("fw/a/1.bin");
     tree.File("fw/b/2.bin");
     tree.File("fw/c.bin");
-    SortingHost host;
+    SortingScan host;
     host.on_pump = [&](int pump) {
         if (pump == 1) {
             fs::remove_all(tree.Path("fw/b"));
             tree.File("fw/d.bin");
         }
     };
-    ScanFolder(host, tree.Path("fw"));
+    ScanFolder(host.Context(), tree.Path("fw"));
     EXPECT_EQ(host.ReportedPaths(), (std::vector<std::string>{tree.Path("fw/a/1.bin"), tree.Path("fw/c.bin")}));
 }
 

@@ -4,15 +4,15 @@
 
 #include "scan/scan_run.h"
 #include "scan/version_text.h"
-#include "support/recording_host.h"
+#include "support/recording_scan.h"
 #include "support/temp_tree.h"
 
 namespace velkoran {
 namespace {
 
-using testing::ReadAll;
-using testing::RecordingHost;
-using testing::TempTree;
+using fixtures::ReadAll;
+using fixtures::RecordingScan;
+using fixtures::TempTree;
 
 const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
 const std::string Sep(62, '*');
@@ -21,9 +21,9 @@ std::string Block(const std::string& version, const std::string& path) {
     return Sep + "\r\n" + version + "\r\n" + path + "\r\n";
 }
 
-std::string RunFailure(RecordingHost& host, const std::function<void(ScanRun&)>& body) {
+std::string RunFailure(RecordingScan& host, const std::function<void(ScanRun&)>& body) {
     try {
-        ScanRun run(host);
+        ScanRun run(host.Context());
         body(run);
         run.Finish();
     } catch (const Failure& failure) {
@@ -35,7 +35,7 @@ std::string RunFailure(RecordingHost& host, const std::function<void(ScanRun&)>&
 class LogTest : public ::testing::Test {
 protected:
     TempTree tree;
-    RecordingHost host;
+    RecordingScan host;
     std::string a, b;
     void SetUp() override {
         a = tree.File("fw/a.bin", M + "1.0\x01");
@@ -43,13 +43,13 @@ protected:
         host.log_on = true;
         host.log_path = tree.Path("log.txt");
     }
-    void ScanA() { EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(a); }), ""); }
+    void ScanA() { EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(a); }), ""); }
 };
 
 TEST_F(LogTest, AppendCreatesAMissingLogAndContinuesAnExistingOne) {
     ScanA();
     EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(b); }), "");
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(b); }), "");
     EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a) + Block(std::string(kNoDataText), b));
     EXPECT_EQ(host.lines, (std::vector<std::string>{Sep, "1.0", a, Sep, std::string(kNoDataText), b}));
 }
@@ -57,7 +57,7 @@ TEST_F(LogTest, AppendCreatesAMissingLogAndContinuesAnExistingOne) {
 TEST_F(LogTest, NewLogEmptiesTheFileEvenWhenNothingIsScanned) {
     tree.File("log.txt", "old lines\r\n");
     host.append = false;
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.Folder(tree.Folder("empty")); }), "");
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanTree(tree.Folder("empty")); }), "");
     EXPECT_EQ(ReadAll(host.log_path), "");
     ScanA();
     EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
@@ -72,11 +72,11 @@ TEST_F(LogTest, SwitchOffWritesNoFile) {
 
 TEST_F(LogTest, AFolderAtTheLogPathEndsTheRunBeforeAnyScan) {
     for (const bool append : {true, false}) {
-        RecordingHost folder_host;
+        RecordingScan folder_host;
         folder_host.log_on = true;
         folder_host.append = append;
         folder_host.log_path = tree.Folder("a-folder");
-        EXPECT_EQ(RunFailure(folder_host, [&](ScanRun& run) { run.SingleFile(a); }), "File access denied");
+        EXPECT_EQ(RunFailure(folder_host, [&](ScanRun& run) { run.ScanFile(a); }), "File access denied");
         EXPECT_TRUE(folder_host.lines.empty());
     }
 }
@@ -85,9 +85,9 @@ TEST_F(LogTest, DiskFullWhenTheBufferGoesOutOrAtCloseAndTheNextRunStillWorks) {
     host.log_path = "/dev/full";
     host.append = false;
     ASSERT_LT(Block("1.0", a).size(), TextFile::kBufferSize);
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(a); }), "Disk full");
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(a); }), "Disk full");
     EXPECT_EQ(host.lines.size(), 3u);
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.SingleFile(a); run.SingleFile(a); }), "Disk full");
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(a); run.ScanFile(a); }), "Disk full");
     EXPECT_EQ(host.lines.size(), 9u);
     EXPECT_FALSE(host.log_file.IsOpen());
     host.log_path = tree.Path("log.txt");
@@ -98,8 +98,8 @@ TEST_F(LogTest, DiskFullWhenTheBufferGoesOutOrAtCloseAndTheNextRunStillWorks) {
 TEST_F(LogTest, ARunThatFailsClosesItsLogWithEveryLineWritten) {
     const std::string dangling = tree.Link("fw/c.bin", tree.Path("nowhere"));
     const std::string message = RunFailure(host, [&](ScanRun& run) {
-        run.SingleFile(a);
-        run.SingleFile(dangling);
+        run.ScanFile(a);
+        run.ScanFile(dangling);
     });
     EXPECT_EQ(message, "Cannot open file \"" + dangling + "\". No such file or directory");
     EXPECT_FALSE(host.log_file.IsOpen());
@@ -111,13 +111,13 @@ TEST_F(LogTest, ARunThatFailsClosesItsLogWithEveryLineWritten) {
 TEST_F(LogTest, SwitchTurnedOnDuringAWalkIsTheNotOpenFailure) {
     host.log_on = false;
     host.on_pump = [&](int) { host.log_on = true; };
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.Folder(tree.Path("fw")); }), "I/O error 105");
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanTree(tree.Path("fw")); }), "I/O error 105");
     // No image met after the switch: the close finds a file but no open log.
     tree.File("log.txt");
-    RecordingHost late;
+    RecordingScan late;
     late.log_path = host.log_path;
     late.on_pump = [&](int) { late.log_on = true; };
-    EXPECT_EQ(RunFailure(late, [&](ScanRun& run) { run.Folder(tree.Folder("empty")); }), "I/O error 103");
+    EXPECT_EQ(RunFailure(late, [&](ScanRun& run) { run.ScanTree(tree.Folder("empty")); }), "I/O error 103");
     ScanA();
     EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
 }
@@ -132,16 +132,16 @@ TEST_F(LogTest, SwitchOffOrPathChangedDuringAWalkStillClosesTheLog) {
     host.on_pump = [&](int) {
         if (host.lines.size() == 3) host.log_on = false;
     };
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.Folder(tree.Path("fw")); }), "");
+    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanTree(tree.Path("fw")); }), "");
     EXPECT_FALSE(host.log_file.IsOpen());
     ASSERT_EQ(host.lines.size(), 6u);
     EXPECT_EQ(ReadAll(host.log_path), Joined(host.lines, 3));
 
-    RecordingHost moved;
+    RecordingScan moved;
     moved.log_on = true;
     moved.log_path = tree.Path("first.txt");
     moved.on_pump = [&](int) { moved.log_path = tree.Path("second.txt"); };
-    EXPECT_EQ(RunFailure(moved, [&](ScanRun& run) { run.SingleFile(a); run.Folder(tree.Path("fw")); }), "");
+    EXPECT_EQ(RunFailure(moved, [&](ScanRun& run) { run.ScanFile(a); run.ScanTree(tree.Path("fw")); }), "");
     EXPECT_FALSE(moved.log_file.IsOpen());
     ASSERT_EQ(moved.lines.size(), 9u);
     EXPECT_EQ(ReadAll(tree.Path("first.txt")), Joined(moved.lines, 9));

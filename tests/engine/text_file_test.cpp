@@ -8,8 +8,8 @@
 namespace velkoran {
 namespace {
 
-using testing::ReadAll;
-using testing::TempTree;
+using fixtures::ReadAll;
+using fixtures::TempTree;
 
 std::string MessageOf(const std::function<void()>& action) {
     try {

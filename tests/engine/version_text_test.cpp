@@ -9,7 +9,7 @@
 namespace velkoran {
 namespace {
 
-using testing::TempTree;
+using fixtures::TempTree;
 
 const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
 const std::string NoData(kNoDataText);

@@ -11,7 +11,7 @@
 #include "support/scanner_process.h"
 #include "support/temp_tree.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kAddressSanitizer = true;
@@ -46,4 +46,4 @@ inline std::string PrintedBlock(const std::string& version, const std::string& p
     return std::string(kSeparatorLine) + "\n" + version + "\n" + path_line + "\n";
 }
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

@@ -15,13 +15,13 @@
 #include "platform/failure.h"
 #include "platform/whole_file.h"
 #include "scan/scan_run.h"
-#include "support/recording_host.h"
+#include "support/recording_scan.h"
 
 namespace velkoran {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace velkoran::testing;
+using namespace velkoran::fixtures;
 
 // A file of `size` bytes that holds only `pieces` (offset, bytes); the rest is a hole.
 void WriteSparse(const std::string& path, std::int64_t size,
@@ -76,10 +76,10 @@ public:
     ReadLimit& operator=(const ReadLimit&) = delete;
 };
 
-std::string FailureOf(RecordingHost& host, const std::vector<std::string>& images) {
+std::string FailureOf(RecordingScan& host, const std::vector<std::string>& images) {
     try {
-        ScanRun run(host);
-        for (const std::string& image : images) run.SingleFile(image);
+        ScanRun run(host.Context());
+        for (const std::string& image : images) run.ScanFile(image);
         run.Finish();
     } catch (const Failure& failure) {
         return failure.Message();
@@ -91,7 +91,7 @@ TEST(ImageFaults, AFileGivingFewerBytesThanItsSizeIsAReadErrorAndTheNextRunReads
     TempTree tree;
     const std::string a = tree.File("a.bin", kMarker + "1.0\x01");
     const std::string b = tree.File("b.bin", kMarker + "2.0" + std::string(100, '_') + "\x01");
-    RecordingHost host;
+    RecordingScan host;
     host.log_on = true;
     host.log_path = tree.Path("log.txt");
     {

@@ -8,7 +8,7 @@
 namespace velkoran {
 namespace {
 
-using namespace velkoran::testing;
+using namespace velkoran::fixtures;
 
 class LogFaults : public ::testing::Test {
 protected:

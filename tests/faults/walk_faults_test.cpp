@@ -17,7 +17,7 @@
 namespace velkoran {
 namespace {
 
-using namespace velkoran::testing;
+using namespace velkoran::fixtures;
 
 std::string LevelVersion(int level) {
     std::string version = "L";

@@ -26,7 +26,7 @@ TEST(LiteralExtractor, AgreesWithTheFastSearchesOnEverySeed) {
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(VELKORAN_FUZZ_SEEDS)) {
         SCOPED_TRACE(entry.path().filename().string());
-        ExpectSameTexts(testing::ReadAll(entry.path().string()));
+        ExpectSameTexts(fixtures::ReadAll(entry.path().string()));
         ++seeds;
     }
     EXPECT_GT(seeds, 0);

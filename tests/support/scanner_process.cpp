@@ -12,7 +12,7 @@
 
 #include "temp_tree.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace {
 
@@ -103,4 +103,4 @@ ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting
     return run;
 }
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 struct ScannerRun {
     int status = -1;  // exit status; -1 when it did not exit normally
@@ -33,4 +33,4 @@ struct ScannerSetting {
 
 ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting& setting = {});
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

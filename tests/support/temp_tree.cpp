@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 TempTree::TempTree() {
     std::string pattern = (fs::temp_directory_path() / "velkoran-test-XXXXXX").string();
@@ -51,4 +51,4 @@ std::string ReadAll(const std::string& path) {
     return out.str();
 }
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 class TempTree {
 public:
@@ -28,4 +28,4 @@ private:
 
 std::string ReadAll(const std::string& path);
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

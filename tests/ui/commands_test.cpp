@@ -14,7 +14,7 @@
 #include "ui/Unit3.h"
 #include "ui/search.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace {
 
@@ -230,7 +230,7 @@ private:
     std::unique_ptr<TempTree> start_;
 };
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
-VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::CommandsTest)
+VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::CommandsTest)
 #include "commands_test.moc"

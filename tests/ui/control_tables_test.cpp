@@ -13,7 +13,7 @@
 #include "ui/Unit3.h"
 #include "ui/search.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace {
 
@@ -199,7 +199,7 @@ private:
     std::unique_ptr<ProgramSession> program_;
 };
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
-VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::ControlTables)
+VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::ControlTables)
 #include "control_tables_test.moc"

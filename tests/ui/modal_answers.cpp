@@ -11,7 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace {
 
@@ -92,4 +92,4 @@ ModalAnswers::Answer TypeIntoFileDialog(const std::string& name) {
     };
 }
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 struct ShownModal {
     QWidget* window = nullptr;  // for comparing only: the window may be gone by now
@@ -61,4 +61,4 @@ void CloseWindow(QWidget* window);
 void CancelFileDialog(QWidget* dialog);
 ModalAnswers::Answer TypeIntoFileDialog(const std::string& name);
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

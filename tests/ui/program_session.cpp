@@ -20,7 +20,7 @@
 #include "ui/program_windows.h"
 #include "ui/search.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::string MainWindowState() {
 
 std::string InProgressText() { return Utf8ToCp1251("Операция в процессе . . . . . ."); }
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

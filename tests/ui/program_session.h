@@ -10,7 +10,7 @@
 
 #include "platform/controls/control.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 class ProgramSession {
 public:
@@ -53,7 +53,7 @@ std::string MainWindowState();
 // "Операция в процессе . . . . . ." in Windows-1251.
 std::string InProgressText();
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
 // So that a failed comparison of two byte strings shows them.
 template <>

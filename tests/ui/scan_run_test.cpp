@@ -15,7 +15,7 @@
 #include "ui/Unit2.h"
 #include "ui/search.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace {
 
@@ -231,7 +231,7 @@ private slots:
     }
 };
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
-VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::ScanRunTest)
+VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::ScanRunTest)
 #include "scan_run_test.moc"

@@ -7,7 +7,7 @@
 #include "platform/whole_file.h"
 #include "window_fault_support.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace fs = std::filesystem;
 
@@ -63,7 +63,7 @@ private slots:
     }
 };
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
-VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::WindowImageFaults)
+VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::WindowImageFaults)
 #include "image_faults_test.moc"

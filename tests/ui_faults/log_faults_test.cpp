@@ -8,7 +8,7 @@
 #include "ui/search.h"
 #include "window_fault_support.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace fs = std::filesystem;
 
@@ -110,7 +110,7 @@ private slots:
     }
 };
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
-VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::WindowLogFaults)
+VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::WindowLogFaults)
 #include "log_faults_test.moc"

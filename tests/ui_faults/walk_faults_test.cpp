@@ -7,7 +7,7 @@
 #include "scan/report_log.h"
 #include "window_fault_support.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace fs = std::filesystem;
 
@@ -71,7 +71,7 @@ private slots:
     }
 };
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
-VELKORAN_WINDOW_TEST_MAIN(velkoran::testing::WindowWalkFaults)
+VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::WindowWalkFaults)
 #include "walk_faults_test.moc"

@@ -11,7 +11,7 @@
 #include "platform/qt/widget_of.h"
 #include "ui/search.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 namespace {
 
@@ -135,4 +135,4 @@ QByteArray LogBlocks(const std::vector<std::string>& images, const std::string& 
 
 QByteArray LogOf(const std::string& path) { return QByteArray::fromStdString(ReadAll(path)); }
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

@@ -15,7 +15,7 @@
 #include "program_session.h"
 #include "support/temp_tree.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 
 // A scratch tree with a folder "fw" in it, the program started with "fw" as its start
 // folder, and the log at "log.txt" beside "fw". Whole-file reads are left unlimited at
@@ -75,4 +75,4 @@ QString MemoBlocks(const std::vector<std::string>& images, const std::string& ve
 QByteArray LogBlocks(const std::vector<std::string>& images, const std::string& version);
 QByteArray LogOf(const std::string& path);
 
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures

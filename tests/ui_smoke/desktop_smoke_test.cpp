@@ -24,7 +24,7 @@
 #include "ui/program_windows.h"
 #include "ui/search.h"
 
-namespace velkoran::testing {
+namespace velkoran::fixtures {
 namespace {
 
 std::vector<std::string> MemoLines() {
@@ -189,7 +189,7 @@ TEST_F(DesktopSmoke, FolderListOpensOnDoubleClickAndKeepsItsFolderWhenADriveFail
 }
 
 }  // namespace
-}  // namespace velkoran::testing
+}  // namespace velkoran::fixtures
 
 int main(int argc, char** argv) {
     // Headless always, also when ctest lists the tests at build time.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "../failure.h"
+#include "stat_stamp.h"
 
 namespace velkoran {
 
@@ -50,13 +51,15 @@ void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes) { g_read_l
 namespace {
 
 // Nothing when the file turns out larger than `max_size`: then not a byte is read.
-std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional<std::int64_t> max_size) {
+std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional<std::int64_t> max_size,
+                                          FileStamp* stamp) {
     // Non-blocking, so that a FIFO handed over by name cannot stall the program.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) throw FileOpenFailure(path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw FileOpenFailure(path, errno);
     if (S_ISDIR(st.st_mode)) throw FileOpenFailure(path, EISDIR);
+    if (stamp != nullptr) *stamp = StampOfStat(st);
 
     const std::int64_t size = S_ISREG(st.st_mode) ? st.st_size : 0;
     if (max_size && size > *max_size) return std::nullopt;
@@ -79,10 +82,10 @@ std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional
 
 }  // namespace
 
-ByteBuffer ReadWholeFile(const std::string& path) { return *ReadWholeFileOf(path, std::nullopt); }
+ByteBuffer ReadWholeFile(const std::string& path) { return *ReadWholeFileOf(path, std::nullopt, nullptr); }
 
-std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size) {
-    return ReadWholeFileOf(path, max_size);
+std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileStamp& stamp) {
+    return ReadWholeFileOf(path, max_size, &stamp);
 }
 
 }  // namespace velkoran

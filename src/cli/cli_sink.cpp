@@ -1,0 +1,45 @@
+#include "cli_sink.h"
+
+#include "json_record.h"
+#include "platform/cp1251.h"
+#include "scan/report_log.h"
+
+namespace velkoran::cli {
+
+void CliSink::BlockReported(const ReportBlock& block) {
+    const bool found = block.version != kNoDataText;
+    ++stats_.images;
+    ++(found ? stats_.with_version : stats_.no_data);
+    stats_.bytes += static_cast<std::uint64_t>(block.image_size);
+    if (options_.json) {
+        console_.Out(JsonRecord(block.path, block.version));
+    } else {
+        static const std::string no_data_utf8 = Cp1251ToUtf8(kNoDataText);
+        console_.Out(kSeparatorLine);
+        console_.Out("\n");
+        // Version texts are ASCII; only the no-data text needs converting.
+        console_.Out(found ? block.version : no_data_utf8);
+        console_.Out("\n");
+        console_.Out(block.path_line);
+        console_.Out("\n");
+    }
+    console_.ImageDone();
+    console_.Progress(stats_, folder_);
+}
+
+void CliSink::FolderEntered(const std::string& folder) {
+    folder_ = folder;
+    console_.Progress(stats_, folder_);
+}
+
+void CliSink::ImagePassedOver(const std::string& path, const Failure& failure) {
+    ++stats_.failed;
+    console_.Report(PassedOverText(path, failure));
+}
+
+std::string PassedOverText(const std::string& path, const Failure& failure) {
+    const bool names_no_file = failure.Kind() == FailureKind::kRead || failure.Kind() == FailureKind::kOutOfMemory;
+    return ErrorReportText(names_no_file ? PathLine(path) + ": " + failure.Message() : failure.Message());
+}
+
+}  // namespace velkoran::cli

@@ -1,0 +1,35 @@
+// What tells, without reading a file, whether its content can have changed: a reading taken
+// earlier may stand for a read now only while the file's stamp is the same.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velkoran {
+
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file `path` names now, links followed; nothing when there is none.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+// A moment on the clock the file system takes its times from.
+std::int64_t FileClockNow();
+
+// Whether the file's last change lies far enough before `instant` that any change after it
+// must give another stamp. File times come from a coarse clock, so a write in the same tick
+// as a read could leave the stamp as it was; such a reading is never trusted.
+bool ChangedWellBefore(const FileStamp& stamp, std::int64_t instant);
+
+// Asks the system to bring the file's bytes in ahead of a read; its size, or nothing when
+// it cannot be opened.
+std::optional<std::int64_t> HintWholeFileRead(const std::string& path);
+
+}  // namespace velkoran

@@ -1,0 +1,168 @@
+#include "read_ahead_source.h"
+
+#include <chrono>
+#include <new>
+#include <system_error>
+
+#include "platform/failure.h"
+#include "platform/file_stamp.h"
+#include "platform/resource_limits.h"
+#include "tree_walk.h"
+
+namespace velkoran {
+
+namespace {
+
+// A small image takes the reader some microseconds: watching for it that long costs less
+// than going to sleep and being woken.
+constexpr auto kWatchTime = std::chrono::microseconds(50);
+
+// What the reader learns of one image; nothing that a failure would tell, since the walk
+// meets every failure itself.
+std::optional<StampedReading> ReadAhead(const std::string& path, std::int64_t& hinted_bytes) {
+    try {
+        const std::int64_t started = FileClockNow();
+        std::optional<StampedReading> reading = ReadSmallImage(path, ReadAheadImageSource::kMaxReadAheadBytes);
+        if (!reading) {
+            hinted_bytes = HintWholeFileRead(path).value_or(0);
+            return std::nullopt;
+        }
+        if (!ChangedWellBefore(reading->stamp, started)) return std::nullopt;
+        return reading;
+    } catch (const Failure&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ReadAheadImageSource::WalkBegins(const std::string& folder, const WalkOptions& options) {
+    WalkEnded();
+    if (std::thread::hardware_concurrency() < 2 || ResourcesAreTight()) return;
+    stopping_ = false;
+    reader_done_ = false;
+    images_reached_ = 0;
+    try {
+        reader_ = std::thread([this, folder, sort = options.sort_entries] { Work(folder, sort); });
+    } catch (const std::system_error&) {
+        // Without a second thread every image is read on arrival.
+    }
+}
+
+void ReadAheadImageSource::WalkEnded() {
+    if (!reader_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        reader_wake_.notify_one();
+    }
+    reader_.join();
+    prepared_.clear();
+    prepared_text_bytes_ = 0;
+    hinted_bytes_ = 0;
+}
+
+ImageReading ReadAheadImageSource::Read(const std::string& path) {
+    if (reader_.joinable()) {
+        std::optional<Prepared> prepared = Take(path);
+        // Same file, same size, same times: the bytes a read now would give are the ones
+        // the reader saw.
+        if (prepared && prepared->reading && StampOf(path) == prepared->reading->stamp) {
+            ++readings_used_;
+            return std::move(prepared->reading->reading);
+        }
+    }
+    return ReadImage(path);
+}
+
+void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
+    try {
+        TreeWalk walk(folder, sort_entries);
+        WalkStep step;
+        std::uint64_t index = 0;
+        while (!stopping_ && walk.Next(step)) {
+            if (step.folder_entered || !IsImageEntry(*step.entry)) continue;
+            std::string path = *step.folder + step.entry->name;
+            if (!WaitForTurn(++index, path)) continue;
+            std::int64_t hinted_bytes = 0;
+            std::optional<StampedReading> reading = ReadAhead(path, hinted_bytes);
+            Hand({std::move(path), std::move(reading), hinted_bytes});
+        }
+    } catch (...) {
+        // A folder that cannot be listed, or no memory for a listing: the walk meets the
+        // same condition itself, and until then reads on arrival.
+    }
+    const std::lock_guard lock(mutex_);
+    reader_done_ = true;
+    in_hand_.clear();
+    if (walk_waits_) walk_wake_.notify_one();
+}
+
+bool ReadAheadImageSource::WaitForTurn(std::uint64_t index, const std::string& path) {
+    std::unique_lock lock(mutex_);
+    reader_waits_ = true;
+    reader_wake_.wait(lock, [this] { return stopping_ || HasRoom(); });
+    reader_waits_ = false;
+    // The image right after the walk's is the walk's to read: the reader would finish it
+    // no sooner, and the two read side by side instead.
+    if (stopping_ || index <= images_reached_ + 1) return false;
+    in_hand_ = path;
+    return true;
+}
+
+void ReadAheadImageSource::Hand(Prepared prepared) {
+    const std::lock_guard lock(mutex_);
+    in_hand_.clear();
+    if (prepared.reading) prepared_text_bytes_ += prepared.reading->reading.text.size();
+    hinted_bytes_ += prepared.hinted_bytes;
+    prepared_.push_back(std::move(prepared));
+    if (walk_waits_) walk_wake_.notify_one();
+}
+
+std::optional<ReadAheadImageSource::Prepared> ReadAheadImageSource::Take(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    ++images_reached_;
+    for (;;) {
+        for (auto it = prepared_.begin(); it != prepared_.end(); ++it) {
+            if (it->path != path) continue;
+            // Images prepared before this one are ones the walk no longer meets: the tree
+            // changed after the reader listed it.
+            for (auto passed = prepared_.begin(); passed != it + 1; ++passed) Drop(*passed);
+            Prepared taken = std::move(*it);
+            prepared_.erase(prepared_.begin(), it + 1);
+            if (reader_waits_) reader_wake_.notify_one();
+            return taken;
+        }
+        if (in_hand_ != path) return std::nullopt;
+        // The reader began this very image before the walk reached it: it finishes sooner.
+        const auto give_up = std::chrono::steady_clock::now() + kWatchTime;
+        while (in_hand_ == path && std::chrono::steady_clock::now() < give_up) {
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        }
+        walk_waits_ = true;
+        walk_wake_.wait(lock, [&] { return in_hand_ != path; });
+        walk_waits_ = false;
+    }
+}
+
+void ReadAheadImageSource::Drop(const Prepared& prepared) {
+    if (prepared.reading) prepared_text_bytes_ -= prepared.reading->reading.text.size();
+    hinted_bytes_ -= prepared.hinted_bytes;
+}
+
+bool ReadAheadImageSource::HasRoom() const {
+    return prepared_.size() < kMaxPreparedImages && prepared_text_bytes_ < kMaxPreparedTextBytes &&
+           hinted_bytes_ < kMaxHintedBytes;
+}
+
+void ReadAheadImageSource::WaitUntilPreparedForTesting(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    walk_waits_ = true;
+    walk_wake_.wait(lock, [&] { return prepared_.size() >= count || reader_done_ || !reader_.joinable(); });
+    walk_waits_ = false;
+}
+
+}  // namespace velkoran
