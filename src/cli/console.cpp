@@ -16,13 +16,17 @@ void Console::Report(std::string_view text) {
 }
 
 void Console::FinalReport(std::string_view text) {
+    FinalFlush();
+    WriteStderr(std::string(text) + "\n");
+}
+
+void Console::FinalFlush() {
     progress_.Clear();
     try {
         stdout_.Flush();
     } catch (const Failure&) {
         // The scan has ended already, with its own failure to report.
     }
-    WriteStderr(std::string(text) + "\n");
 }
 
 void Console::Progress(const ScanStats& stats, const std::string& folder) {

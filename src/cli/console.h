@@ -27,6 +27,8 @@ public:
     // One message line on stderr once the scan is over: the results go first where
     // standard output still takes them.
     void FinalReport(std::string_view text);
+    // Writes out the results where standard output still takes them, once the scan is over.
+    void FinalFlush();
     // Redraws the progress line, at most once per interval and only on a terminal.
     void Progress(const ScanStats& stats, const std::string& folder);
     // Writes out the results; raises when standard output fails.

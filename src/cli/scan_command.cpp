@@ -63,7 +63,10 @@ int RunScanCommand(const Options& options) {
     } catch (const std::exception& error) {
         ended_by = Failure(FailureKind::kUnknown, error.what());
     }
-    if (ended_by && ended_by->Kind() != FailureKind::kStopped) console.FinalReport(ErrorReportText(ended_by->Message()));
+    if (ended_by && ended_by->Kind() != FailureKind::kStopped)
+        console.FinalReport(ErrorReportText(ended_by->Message()));
+    else
+        console.FinalFlush();  // a stop keeps the results so far, in whole blocks
     if (options.stats) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         console.FinalReport(StatsLine(sink.Stats(), options.keep_going, seconds.count()));

@@ -18,19 +18,20 @@ namespace {
 
 // Only calls that are safe between fork and exec in a process with threads.
 [[noreturn]] void BecomeScanner(char* const* argv, const ScannerSetting& setting, const std::string& out_path,
-                                const std::string& err_path, int terminal) {
+                                const std::string& err_path, int terminal, int out_pipe) {
     if (setting.limit) {
         const rlimit lowered{setting.limit->value, setting.limit->value};
         if (::setrlimit(setting.limit->resource, &lowered) != 0) ::_exit(126);
     }
     if (!setting.working_folder.empty() && ::chdir(setting.working_folder.c_str()) != 0) ::_exit(126);
     const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = out_pipe >= 0 ? out_pipe : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = terminal >= 0 ? terminal : ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) ::_exit(126);
     ::dup2(in, STDIN_FILENO);
     ::dup2(out, STDOUT_FILENO);
     ::dup2(err, STDERR_FILENO);
+    if (setting.stdout_closed) ::close(STDOUT_FILENO);
     ::close_range(3, ~0U, 0);
     ::execv(VELKORAN_SCAN_BINARY, argv);
     ::_exit(127);
@@ -49,6 +50,26 @@ std::string DrainTerminal(int master, pid_t child, std::chrono::steady_clock::ti
         text.append(chunk, static_cast<std::size_t>(n));
     }
     ::kill(child, SIGKILL);
+    return text;
+}
+
+// Reads the scanner's standard output from a pipe and reacts once its first bytes came.
+std::string DrainOutput(int pipe, pid_t child, const OutputReaction& reaction,
+                        std::chrono::steady_clock::time_point give_up) {
+    std::string text;
+    char chunk[65536];
+    while (std::chrono::steady_clock::now() < give_up) {
+        pollfd ready{pipe, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0) continue;
+        const ssize_t n = ::read(pipe, chunk, sizeof chunk);
+        if (n <= 0) break;
+        const bool first = text.empty();
+        text.append(chunk, static_cast<std::size_t>(n));
+        if (!first) continue;
+        if (reaction.signal == 0) break;
+        ::kill(child, reaction.signal);
+    }
+    ::close(pipe);
     return text;
 }
 
@@ -86,19 +107,26 @@ ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    int out_pipe[2] = {-1, -1};
+    if (setting.on_output && ::pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) BecomeScanner(argv.data(), setting, out_path, err_path, slave);
+    if (child == 0) BecomeScanner(argv.data(), setting, out_path, err_path, slave, out_pipe[1]);
 
     const auto give_up = std::chrono::steady_clock::now() + setting.patience;
     ScannerRun run;
+    if (setting.on_output) {
+        ::close(out_pipe[1]);
+        run.out = DrainOutput(out_pipe[0], child, *setting.on_output, give_up);
+    }
     if (setting.stderr_on_terminal) {
         ::close(slave);
         run.err = DrainTerminal(master, child, give_up);
         ::close(master);
     }
     run.status = WaitFor(child, give_up);
-    if (setting.stdout_path.empty()) run.out = ReadAll(out_path);
+    if (setting.stdout_path.empty() && !setting.on_output) run.out = ReadAll(out_path);
     if (!setting.stderr_on_terminal) run.err = ReadAll(err_path);
     return run;
 }

@@ -22,9 +22,18 @@ struct ResourceLimit {
     rlim_t value;
 };
 
+// What a test does once the scanner's standard output, read through a pipe, has given its
+// first bytes: send `signal`, and read on; or, with no signal, close the pipe as a reader
+// that goes away.
+struct OutputReaction {
+    int signal = 0;
+};
+
 struct ScannerSetting {
     std::string working_folder;   // empty: the test's own
     std::string stdout_path;      // empty: captured into `out`
+    bool stdout_closed = false;   // started with no standard output at all
+    std::optional<OutputReaction> on_output;  // stdout through a pipe, captured into `out`
     bool stderr_on_terminal = false;  // a pseudo-terminal of 100 columns, captured into `err`
     std::optional<ResourceLimit> limit;  // set in the child before it becomes the scanner
     // A child still running after this long counts as hung and is killed.
