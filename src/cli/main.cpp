@@ -3,6 +3,7 @@
 
 #include "help_text.h"
 #include "options.h"
+#include "platform/standard_streams.h"
 #include "platform/stop_requests.h"
 #include "scan_command.h"
 #include "stderr_writer.h"
@@ -28,6 +29,7 @@ int PrintText(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReserveStandardStreams();
     KeepRunningOnBrokenPipe();
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     switch (parsed.command) {

@@ -103,5 +103,21 @@ TEST(StandardOutputFailure, EndsTheScanAtOnceAndSaysWhyEvenWithKeepGoingOrForHel
     EXPECT_EQ(WholeBlocks(ReadAll(tree.Path("log.txt")), "\r\n"), 1);
 }
 
+TEST(StandardOutputFailure, AClosedStandardOutputNeverLendsItsNumberToTheLog) {
+    TempTree tree;
+    // More results than standard output's buffer holds, so they are written while the
+    // log is still open.
+    for (int i = 0; i < 9000; ++i)
+        tree.File("fw/an-image-with-a-long-name-that-fills-the-buffer-sooner-" + std::to_string(i) + ".bin",
+                  M + "1.0\x01");
+    ScannerSetting setting;
+    setting.stdout_closed = true;
+    const ScannerRun run = RunScanner({"--log", tree.Path("log.txt"), tree.Path("fw")}, setting);
+    EXPECT_EQ(run.err, "Cannot write to standard output. Bad file descriptor.\n");
+    EXPECT_EQ(run.status, 1);
+    // Nothing but the log's own blocks: no results with their plain line ends among them.
+    EXPECT_GT(WholeBlocks(ReadAll(tree.Path("log.txt")), "\r\n"), 0);
+}
+
 }  // namespace
 }  // namespace velkoran::fixtures

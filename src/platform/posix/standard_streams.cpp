@@ -1,0 +1,20 @@
+#include "../standard_streams.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace velkoran {
+
+void ReserveStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // Opened for reading only: the lowest free number is this one, and a write to it
+        // fails with "Bad file descriptor", as before.
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held != fd && held >= 0) ::close(held);
+    }
+}
+
+}  // namespace velkoran
