@@ -17,8 +17,10 @@ cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
-# The command-line scanner's tests under ThreadSanitizer: its read-ahead worker shares each
-# listed folder with the walk.
+# The engine's and the command-line scanner's tests under ThreadSanitizer: the read-ahead
+# source hands what its reader prepared over to the walk.
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELKORAN_GUI=OFF -DVELKORAN_SANITIZE=thread >/dev/null
-cmake --build build-tsan -j"$(nproc)" --target cli_tests
-ctest --test-dir build-tsan/tests/cli --output-on-failure -j"$(nproc)"
+cmake --build build-tsan -j"$(nproc)" --target engine_tests cli_tests
+for suite in engine cli; do
+  ctest --test-dir "build-tsan/tests/$suite" --output-on-failure -j"$(nproc)"
+done

@@ -19,20 +19,26 @@ constexpr auto kWatchTime = std::chrono::microseconds(50);
 
 // What the reader learns of one image; nothing that a failure would tell, since the walk
 // meets every failure itself.
-std::optional<StampedReading> ReadAhead(const std::string& path, std::int64_t& hinted_bytes) {
+std::optional<StampedReading> ReadAhead(const std::string& path) {
     try {
         const std::int64_t started = FileClockNow();
         std::optional<StampedReading> reading = ReadSmallImage(path, ReadAheadImageSource::kMaxReadAheadBytes);
-        if (!reading) {
-            hinted_bytes = HintWholeFileRead(path).value_or(0);
-            return std::nullopt;
-        }
-        if (!ChangedWellBefore(reading->stamp, started)) return std::nullopt;
-        return reading;
+        if (reading && ChangedWellBefore(reading->stamp, started)) return reading;
     } catch (const Failure&) {
     } catch (const std::bad_alloc&) {
     }
     return std::nullopt;
+}
+
+// The next image of a walk, if any.
+bool NextImage(TreeWalk& walk, std::string& path) {
+    WalkStep step;
+    while (walk.Next(step)) {
+        if (step.folder_entered || !IsImageEntry(*step.entry)) continue;
+        path = *step.folder + step.entry->name;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -60,6 +66,7 @@ void ReadAheadImageSource::WalkEnded() {
     reader_.join();
     prepared_.clear();
     prepared_text_bytes_ = 0;
+    hints_.clear();
     hinted_bytes_ = 0;
 }
 
@@ -76,18 +83,29 @@ ImageReading ReadAheadImageSource::Read(const std::string& path) {
     return ReadImage(path);
 }
 
+// Two walks of the same tree in the same order: one asks the system for the bytes of the
+// images far ahead, the other reads the small images near the walk, by then in memory.
 void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
     try {
-        TreeWalk walk(folder, sort_entries);
-        WalkStep step;
-        std::uint64_t index = 0;
-        while (!stopping_ && walk.Next(step)) {
-            if (step.folder_entered || !IsImageEntry(*step.entry)) continue;
-            std::string path = *step.folder + step.entry->name;
-            if (!WaitForTurn(++index, path)) continue;
-            std::int64_t hinted_bytes = 0;
-            std::optional<StampedReading> reading = ReadAhead(path, hinted_bytes);
-            Hand({std::move(path), std::move(reading), hinted_bytes});
+        TreeWalk hint_walk(folder, sort_entries);
+        TreeWalk read_walk(folder, sort_entries);
+        std::uint64_t hinted = 0;
+        std::uint64_t read = 0;
+        bool hinting = true;
+        bool reading = true;
+        std::string path;
+        while (hinting || reading) {
+            const Step step = WaitForRoom(hinting, reading);
+            if (step == Step::kStop) break;
+            if (step == Step::kHint) {
+                hinting = NextImage(hint_walk, path);
+                if (hinting) HintAhead(++hinted, path);
+                continue;
+            }
+            reading = NextImage(read_walk, path);
+            if (!reading || !TakeInHand(++read, path)) continue;
+            std::optional<StampedReading> prepared = ReadAhead(path);
+            Hand({std::move(path), std::move(prepared)});
         }
     } catch (...) {
         // A folder that cannot be listed, or no memory for a listing: the walk meets the
@@ -99,14 +117,33 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
     if (walk_waits_) walk_wake_.notify_one();
 }
 
-bool ReadAheadImageSource::WaitForTurn(std::uint64_t index, const std::string& path) {
+ReadAheadImageSource::Step ReadAheadImageSource::WaitForRoom(bool hinting, bool reading) {
     std::unique_lock lock(mutex_);
+    const auto may_hint = [&] { return hinting && HasRoomToHint(); };
+    const auto may_read = [&] { return reading && HasRoomToPrepare(); };
     reader_waits_ = true;
-    reader_wake_.wait(lock, [this] { return stopping_ || HasRoom(); });
+    reader_wake_.wait(lock, [&] { return stopping_ || may_hint() || may_read(); });
     reader_waits_ = false;
+    if (stopping_) return Step::kStop;
+    return may_hint() ? Step::kHint : Step::kRead;
+}
+
+void ReadAheadImageSource::HintAhead(std::uint64_t index, const std::string& path) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (index <= images_reached_ + 1) return;  // the walk reads it now or next
+    }
+    const std::int64_t bytes = HintWholeFileRead(path).value_or(0);
+    const std::lock_guard lock(mutex_);
+    hints_.push_back({index, bytes});
+    hinted_bytes_ += bytes;
+}
+
+bool ReadAheadImageSource::TakeInHand(std::uint64_t index, const std::string& path) {
+    const std::lock_guard lock(mutex_);
     // The image right after the walk's is the walk's to read: the reader would finish it
     // no sooner, and the two read side by side instead.
-    if (stopping_ || index <= images_reached_ + 1) return false;
+    if (index <= images_reached_ + 1) return false;
     in_hand_ = path;
     return true;
 }
@@ -115,7 +152,6 @@ void ReadAheadImageSource::Hand(Prepared prepared) {
     const std::lock_guard lock(mutex_);
     in_hand_.clear();
     if (prepared.reading) prepared_text_bytes_ += prepared.reading->reading.text.size();
-    hinted_bytes_ += prepared.hinted_bytes;
     prepared_.push_back(std::move(prepared));
     if (walk_waits_) walk_wake_.notify_one();
 }
@@ -123,15 +159,20 @@ void ReadAheadImageSource::Hand(Prepared prepared) {
 std::optional<ReadAheadImageSource::Prepared> ReadAheadImageSource::Take(const std::string& path) {
     std::unique_lock lock(mutex_);
     ++images_reached_;
+    while (!hints_.empty() && hints_.front().index <= images_reached_) {
+        hinted_bytes_ -= hints_.front().bytes;
+        hints_.pop_front();
+    }
+    if (reader_waits_) reader_wake_.notify_one();
     for (;;) {
         for (auto it = prepared_.begin(); it != prepared_.end(); ++it) {
             if (it->path != path) continue;
             // Images prepared before this one are ones the walk no longer meets: the tree
             // changed after the reader listed it.
-            for (auto passed = prepared_.begin(); passed != it + 1; ++passed) Drop(*passed);
+            for (auto passed = prepared_.begin(); passed != it + 1; ++passed)
+                if (passed->reading) prepared_text_bytes_ -= passed->reading->reading.text.size();
             Prepared taken = std::move(*it);
             prepared_.erase(prepared_.begin(), it + 1);
-            if (reader_waits_) reader_wake_.notify_one();
             return taken;
         }
         if (in_hand_ != path) return std::nullopt;
@@ -148,14 +189,12 @@ std::optional<ReadAheadImageSource::Prepared> ReadAheadImageSource::Take(const s
     }
 }
 
-void ReadAheadImageSource::Drop(const Prepared& prepared) {
-    if (prepared.reading) prepared_text_bytes_ -= prepared.reading->reading.text.size();
-    hinted_bytes_ -= prepared.hinted_bytes;
+bool ReadAheadImageSource::HasRoomToPrepare() const {
+    return prepared_.size() < kMaxPreparedImages && prepared_text_bytes_ < kMaxPreparedTextBytes;
 }
 
-bool ReadAheadImageSource::HasRoom() const {
-    return prepared_.size() < kMaxPreparedImages && prepared_text_bytes_ < kMaxPreparedTextBytes &&
-           hinted_bytes_ < kMaxHintedBytes;
+bool ReadAheadImageSource::HasRoomToHint() const {
+    return hints_.size() < kMaxHintedImages && hinted_bytes_ < kMaxHintedBytes;
 }
 
 void ReadAheadImageSource::WaitUntilPreparedForTesting(std::size_t count) {
