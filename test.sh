@@ -22,3 +22,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=off
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELKORAN_GUI=OFF -DVELKORAN_SANITIZE=thread >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target cli_tests
 ctest --test-dir build-tsan/tests/cli --output-on-failure -j"$(nproc)"
+
+# The Debian package, built and checked without installing it.
+tests/package/check_package.sh
