@@ -19,5 +19,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_GUI=ON -DVELKORAN_T
 nice -n 10 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 rm -f "$build"/velkoran_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+# CPack gives the package's folders the permissions it creates them with: 0755 whatever
+# the caller's umask.
+(cd "$build" && umask 022 && cpack -G DEB >/dev/null)
 ls "$build"/velkoran_*.deb
