@@ -24,3 +24,6 @@ cmake --build build-tsan -j"$(nproc)" --target engine_tests cli_tests
 for suite in engine cli; do
   ctest --test-dir "build-tsan/tests/$suite" --output-on-failure -j"$(nproc)"
 done
+
+# The Debian package, built and checked without installing it.
+tests/package/check_package.sh

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2
   hyperfine ripgrep
   time
+  dpkg-dev file lintian desktop-file-utils man-db librsvg2-bin bash-completion
 )
 
 missing=()
