@@ -25,7 +25,7 @@ void TextFile::Rewrite() { OpenWith(O_WRONLY | O_CREAT | O_TRUNC); }
 void TextFile::OpenWith(int flags) {
     Drop();
     const int fd = ::open(path_.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) throw InOutFailure(IoCodeFromErrno(errno, path_));
+    if (fd < 0) throw InOutFailure(IoCodeFromErrno(errno, IoStep::kOpen, path_));
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -60,7 +60,7 @@ void TextFile::Flush() {
             // Keep what did not go out, so that the close tries it again.
             std::memmove(buffer_, buffer_ + done, used_ - done);
             used_ -= done;
-            throw InOutFailure(IoCodeFromErrno(err, path_));
+            throw InOutFailure(IoCodeFromErrno(err, IoStep::kWrite, path_));
         }
         done += static_cast<std::size_t>(n);
     }
@@ -77,7 +77,7 @@ void TextFile::Close() {
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) throw InOutFailure(IoCodeFromErrno(errno, path_));
+    if (::close(fd) != 0) throw InOutFailure(IoCodeFromErrno(errno, IoStep::kWrite, path_));
 }
 
 void TextFile::CloseQuietly() noexcept {
