@@ -1,23 +1,10 @@
 #include "report_log.h"
 
+#include "platform/control_bytes.h"
+
 namespace velkoran {
 
-std::string PathLine(const std::string& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string line;
-    line.reserve(path.size());
-    for (const char c : path) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            line += "\\x";
-            line += kHex[b >> 4];
-            line += kHex[b & 0xF];
-        } else {
-            line += c;
-        }
-    }
-    return line;
-}
+std::string PathLine(const std::string& path) { return EscapeControlBytes(path); }
 
 void OpenLog(ScanHost& host) {
     if (!host.LogSwitchOn()) return;

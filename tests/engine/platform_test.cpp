@@ -39,6 +39,13 @@ TEST(FileOpenFailure, TrimsTheSystemTextsEnd) {
     EXPECT_EQ(FileOpenFailure("/x", ENOENT).Message(), "Cannot open file \"/x\". No such file or directory");
 }
 
+TEST(FileOpenFailure, WritesControlBytesOfThePathAsHexAndKeepsEveryOtherByte) {
+    // A title change, a bell, a line split and DEL; then Latin-1, a stray byte and a backslash.
+    const std::string path = "fw/\x1B]0;x\x07\r\nb\x7F" "caf\xE9\xFF\\x.bin";
+    EXPECT_EQ(FileOpenFailure(path, ENOENT).Message(),
+              "Cannot open file \"fw/\\x1B]0;x\\x07\\x0D\\x0Ab\\x7F" "caf\xE9\xFF\\x.bin\". No such file or directory");
+}
+
 TEST(IoCodeFromErrno, GivesWindowsCodeForTheSameCondition) {
     const struct {
         int err;
