@@ -1,5 +1,6 @@
 // The log's file handle: a buffered text file that writes lines as their bytes followed by
-// CR LF and reports every failure as an input/output code.
+// CR LF and reports every failure as an input/output code. While it is open it admits no
+// other writer.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +21,10 @@ public:
     // Binds the handle to `path` and leaves it closed, dropping an open file and its
     // buffered bytes without writing them.
     void Assign(const std::string& path);
-    // Opens the bound file for appending; it must exist.
+    // Opens the bound file for appending; it must exist. A file that another handle holds
+    // open, in this process or another, is code 32 and stays as it was.
     void Append();
-    // Creates the bound file anew and empty.
+    // Creates the bound file anew and empty, with the same rule for a held file.
     void Rewrite();
     void WriteLine(std::string_view line);
     // Writes out the buffer and closes. A handle that is not open raises code 103.
@@ -34,7 +36,7 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    void OpenWith(int flags);
+    void Open(bool create_empty);
     void Put(std::string_view bytes);
     void Flush();
     void Drop() noexcept;

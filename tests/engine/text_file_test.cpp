@@ -60,6 +60,39 @@ TEST(TextFile, DiskFullWhenTheBufferIsWrittenAndAtClose) {
     EXPECT_FALSE(file.IsOpen());
 }
 
+TEST(TextFile, AnOpenFileAdmitsNoOtherWriterButAnyReader) {
+    TempTree tree;
+    const std::string path = tree.File("log.txt", "earlier\r\n");
+    TextFile holder;
+    holder.Assign(path);
+    holder.Append();
+    holder.WriteLine(std::string(200, 'h'));  // a first piece of it reaches the file
+    const std::string held = ReadAll(path);
+    ASSERT_EQ(held.size(), 9 + TextFile::kBufferSize);
+
+    TextFile second;
+    second.Assign(path);
+    EXPECT_EQ(MessageOf([&] { second.Append(); }), "I/O error 32");
+    EXPECT_EQ(MessageOf([&] { second.Rewrite(); }), "I/O error 32");
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(ReadAll(path), held);
+
+    holder.Close();
+    second.Rewrite();
+    second.WriteLine("new");
+    second.Close();
+    EXPECT_EQ(ReadAll(path), "new\r\n");
+}
+
+TEST(TextFile, ADeviceTakesAnyNumberOfWriters) {
+    TextFile first, second;
+    first.Assign("/dev/null");
+    second.Assign("/dev/null");
+    first.Rewrite();
+    EXPECT_EQ(MessageOf([&] { second.Rewrite(); }), "no failure");
+    EXPECT_TRUE(second.IsOpen());
+}
+
 TEST(FileExists, CountsFilesAndLinksToFilesButNotFolders) {
     TempTree tree;
     const std::string file = tree.File("f");

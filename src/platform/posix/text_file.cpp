@@ -1,6 +1,7 @@
 #include "../text_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,19 +19,29 @@ void TextFile::Assign(const std::string& path) {
     path_ = path;
 }
 
-void TextFile::Append() { OpenWith(O_WRONLY | O_APPEND); }
+void TextFile::Append() { Open(false); }
 
-void TextFile::Rewrite() { OpenWith(O_WRONLY | O_CREAT | O_TRUNC); }
+void TextFile::Rewrite() { Open(true); }
 
-void TextFile::OpenWith(int flags) {
+void TextFile::Open(bool create_empty) {
     Drop();
-    const int fd = ::open(path_.c_str(), flags | O_CLOEXEC, 0666);
+    // Never O_TRUNC: the file is emptied only once this handle holds it, so a log that
+    // someone else holds keeps every byte.
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (create_empty ? O_CREAT : 0);
+    const int fd = ::open(path_.c_str(), flags, 0666);
     if (fd < 0) throw InOutFailure(IoCodeFromErrno(errno, IoStep::kOpen, path_));
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const auto fail = [&](int code) {
         ::close(fd);
-        throw InOutFailure(kIoAccessDenied);
-    }
+        throw InOutFailure(code);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) fail(IoCodeFromErrno(errno, IoStep::kOpen, path_));
+    if (S_ISDIR(st.st_mode)) fail(kIoAccessDenied);
+    // Only a regular file is held: a device or a pipe takes any number of writers by
+    // nature. A file system that offers no locks at all still takes the log.
+    const bool regular = S_ISREG(st.st_mode);
+    if (regular && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) fail(kIoSharingViolation);
+    if (regular && create_empty && ::ftruncate(fd, 0) != 0) fail(IoCodeFromErrno(errno, IoStep::kWrite, path_));
     fd_ = fd;
 }
 
