@@ -3,6 +3,7 @@
 
 #include "help_text.h"
 #include "options.h"
+#include "platform/process_setup.h"
 #include "scan_command.h"
 #include "stderr_writer.h"
 
@@ -18,6 +19,7 @@ int WriteStdout(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velkoran::SetUpProcess();
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     switch (parsed.command) {
         case Command::kHelp: return WriteStdout(kHelpText);

@@ -30,6 +30,7 @@ void WriteReportBlock(ScanHost& host, const std::string& version, const std::str
     log.WriteLine(kSeparatorLine);
     log.WriteLine(version);
     log.WriteLine(path_line);
+    log.MarkBlockEnd();
 }
 
 void CloseLog(ScanHost& host) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -43,12 +44,19 @@ void TextFile::Open(bool create_empty) {
     if (regular && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) fail(kIoSharingViolation);
     if (regular && create_empty && ::ftruncate(fd, 0) != 0) fail(IoCodeFromErrno(errno, IoStep::kWrite, path_));
     fd_ = fd;
+    reached_ = whole_ = regular && !create_empty ? st.st_size : 0;
 }
 
 void TextFile::WriteLine(std::string_view line) {
     if (!IsOpen()) throw InOutFailure(kIoFileNotOpenForOutput);
     Put(line);
     Put("\r\n");
+}
+
+void TextFile::MarkBlockEnd() {
+    const std::int64_t end = reached_ + static_cast<std::int64_t>(used_);
+    if (end == whole_ || (!pending_ends_.empty() && pending_ends_.back() == end)) return;
+    pending_ends_.push_back(end);
 }
 
 void TextFile::Put(std::string_view bytes) {
@@ -68,14 +76,25 @@ void TextFile::Flush() {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int err = n < 0 ? errno : ENOSPC;
-            // Keep what did not go out, so that the close tries it again.
-            std::memmove(buffer_, buffer_ + done, used_ - done);
-            used_ -= done;
+            SetFileSize(reached_ + static_cast<std::int64_t>(done));
+            // A cut that fails (a device has no size to cut) leaves the file as it is.
+            if (reached_ != whole_ && ::ftruncate(fd_, whole_) == 0) reached_ = whole_;
+            used_ = 0;
+            pending_ends_.clear();
             throw InOutFailure(IoCodeFromErrno(err, IoStep::kWrite, path_));
         }
         done += static_cast<std::size_t>(n);
     }
+    SetFileSize(reached_ + static_cast<std::int64_t>(used_));
     used_ = 0;
+}
+
+void TextFile::SetFileSize(std::int64_t size) {
+    reached_ = size;
+    const auto past = std::upper_bound(pending_ends_.begin(), pending_ends_.end(), size);
+    if (past == pending_ends_.begin()) return;
+    whole_ = *(past - 1);
+    pending_ends_.erase(pending_ends_.begin(), past);
 }
 
 void TextFile::Close() {
@@ -88,6 +107,7 @@ void TextFile::Close() {
     }
     const int fd = fd_;
     fd_ = -1;
+    pending_ends_.clear();
     if (::close(fd) != 0) throw InOutFailure(IoCodeFromErrno(errno, IoStep::kWrite, path_));
 }
 
@@ -103,6 +123,7 @@ void TextFile::Drop() noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     used_ = 0;
+    pending_ends_.clear();
 }
 
 bool FileExists(const std::string& path) {
