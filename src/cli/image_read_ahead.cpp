@@ -248,7 +248,11 @@ void ImageReadAhead::Work() {
 
 std::shared_ptr<ImageReadAhead::FolderImages> ImageReadAhead::ListAhead(const std::string& folder) {
     FolderListing listing;
-    if (!ListFolder(folder, listing)) return nullptr;
+    try {
+        if (!ListFolder(folder, listing)) return nullptr;
+    } catch (const Failure&) {
+        return nullptr;  // the walk lists the folder itself and meets the failure there
+    }
     if (sort_entries_) SortByName(listing.entries);
     std::shared_ptr<FolderImages> images = ImagesOf(folder, listing.entries);
     const std::lock_guard lock(mutex_);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -6,11 +8,17 @@
 
 #include "platform/cp1251.h"
 #include "platform/failure.h"
+#include "platform/folder_listing.h"
 #include "platform/io_error.h"
 #include "scan/version_text.h"
+#include "support/lowered_limit.h"
+#include "support/temp_tree.h"
 
 namespace velkoran {
 namespace {
+
+using testing::LoweredLimit;
+using testing::TempTree;
 
 TEST(ErrorReportText, AddsAFullStopOnlyAfterCharactersAbove46) {
     const std::pair<std::string, std::string> cases[] = {
@@ -77,6 +85,31 @@ TEST(IoCodeFromErrno, NeverLendsAnErrorACodeThatNamesAnotherCondition) {
         for (const IoStep step : {IoStep::kOpen, IoStep::kRead, IoStep::kWrite})
             EXPECT_EQ(table.count(IoCodeFromErrno(err, step, "/x")), 0u) << std::strerror(err);
     }
+}
+
+int LowestFreeDescriptor() {
+    const int fd = ::dup(STDIN_FILENO);
+    ::close(fd);
+    return fd;
+}
+
+TEST(ListFolder, PassesOverAFolderThatCannotBeListedButNotAProcessOutOfDescriptors) {
+    TempTree tree;
+    tree.File("fw/a.bin");
+    FolderListing listing;
+    EXPECT_FALSE(ListFolder(tree.Path("absent"), listing));
+    EXPECT_FALSE(ListFolder(tree.Path("fw/a.bin"), listing));
+    {
+        const LoweredLimit no_descriptor_left(RLIMIT_NOFILE, static_cast<rlim_t>(LowestFreeDescriptor()));
+        try {
+            ListFolder(tree.Path("fw"), listing);
+            ADD_FAILURE() << "listed without a descriptor";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Kind(), FailureKind::kInOut);
+            EXPECT_EQ(failure.Message(), "Too many open files");
+        }
+    }
+    EXPECT_TRUE(ListFolder(tree.Path("fw"), listing));
 }
 
 TEST(Cp1251, RoundTripsTheProgramsTexts) {
