@@ -1,11 +1,11 @@
 // The desktop program: start-up, the event loop until the main window closes, shutdown.
 #include "platform/controls/application.h"
-#include "platform/standard_streams.h"
+#include "platform/process_setup.h"
 #include "ui/program_windows.h"
 
 int main(int argc, char** argv) {
+    velkoran::SetUpProcess();
     using velkoran::Application;
-    velkoran::ReserveStandardStreams();
     Application->Initialize(argc, argv);
     velkoran::CreateProgramWindows();
     Application->Run();

@@ -43,6 +43,21 @@ std::string Hex(std::string_view bytes) {
     return hex;
 }
 
+// The serializer escapes the bytes below 0x20 only; DEL, a control character too, gets the
+// same escape. A raw 0x7F in the dump stands only inside a string, and never within a
+// longer UTF-8 sequence.
+std::string WithDeleteEscaped(const std::string& json) {
+    std::string escaped;
+    escaped.reserve(json.size());
+    for (const char c : json) {
+        if (c == '\x7F')
+            escaped += "\\u007f";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 }  // namespace
 
 std::string RepairedUtf8(std::string_view bytes, bool& replaced) {
@@ -73,7 +88,7 @@ std::string JsonRecord(const std::string& path, const std::string& version) {
     record["version"] = found ? version : Cp1251ToUtf8(version);
     record["found"] = found;
     if (replaced) record["path_hex"] = Hex(path);
-    return record.dump() + '\n';
+    return WithDeleteEscaped(record.dump()) + '\n';
 }
 
 }  // namespace velkoran::cli

@@ -3,7 +3,7 @@
 
 #include "help_text.h"
 #include "options.h"
-#include "platform/standard_streams.h"
+#include "platform/process_setup.h"
 #include "platform/stop_requests.h"
 #include "scan_command.h"
 #include "stderr_writer.h"
@@ -29,8 +29,7 @@ int PrintText(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ReserveStandardStreams();
-    KeepRunningOnBrokenPipe();
+    SetUpProcess();
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     switch (parsed.command) {
         case Command::kHelp: return PrintText(kHelpText);

@@ -1,5 +1,6 @@
 #include "failure.h"
 
+#include "control_bytes.h"
 #include "system_text.h"
 
 namespace velkoran {
@@ -16,7 +17,7 @@ Failure FileOpenFailure(const std::string& path, int err) {
         if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7F) break;
         reason.pop_back();
     }
-    return Failure(FailureKind::kFileOpen, "Cannot open file \"" + path + "\". " + reason);
+    return Failure(FailureKind::kFileOpen, "Cannot open file \"" + EscapeControlBytes(path) + "\". " + reason);
 }
 
 Failure StreamReadFailure() { return Failure(FailureKind::kRead, "Stream read error"); }

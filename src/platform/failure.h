@@ -32,8 +32,9 @@ private:
 // empty or already ends in a character whose code is 46 or lower.
 std::string ErrorReportText(const std::string& message);
 
-// "Cannot open file "<path>". <reason>", the reason being the system's text for `err`
-// without trailing spaces, control characters and full stops.
+// "Cannot open file "<path>". <reason>": the path with its control bytes written as \xNN,
+// the reason being the system's text for `err` without trailing spaces, control characters
+// and full stops.
 Failure FileOpenFailure(const std::string& path, int err);
 Failure StreamReadFailure();
 Failure OutOfMemoryFailure();

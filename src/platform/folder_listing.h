@@ -32,7 +32,8 @@ struct FolderListing {
 
 // Lists `folder` whole and closes it again, so that a walk holds no descriptor per level
 // and any depth can be walked. False when the folder cannot be listed; a listing that
-// fails part-way keeps the entries read until then.
+// fails part-way keeps the entries read until then. A process out of descriptors or memory
+// raises the input/output failure instead ("Too many open files", code 4, or code 8).
 bool ListFolder(const std::string& folder, FolderListing& listing);
 
 }  // namespace velkoran

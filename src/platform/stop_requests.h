@@ -12,8 +12,4 @@ void CatchStopRequests();
 // none came.
 int StopRequestExitStatus();
 
-// Writing to a pipe whose reader went away fails like any other write instead of ending
-// the process, so the scanner can close its log first.
-void KeepRunningOnBrokenPipe();
-
 }  // namespace velkoran

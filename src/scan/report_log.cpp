@@ -1,23 +1,10 @@
 #include "report_log.h"
 
+#include "platform/control_bytes.h"
+
 namespace velkoran {
 
-std::string PathLine(const std::string& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string line;
-    line.reserve(path.size());
-    for (const char c : path) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            line += "\\x";
-            line += kHex[b >> 4];
-            line += kHex[b & 0xF];
-        } else {
-            line += c;
-        }
-    }
-    return line;
-}
+std::string PathLine(const std::string& path) { return EscapeControlBytes(path); }
 
 void OpenLog(LogSettings& settings, TextFile& log) {
     if (!settings.SwitchOn()) return;
@@ -39,6 +26,7 @@ void WriteReportBlock(const ScanContext& scan, const ImageReading& reading, cons
     scan.log_file.WriteLine(kSeparatorLine);
     scan.log_file.WriteLine(reading.text);
     scan.log_file.WriteLine(path_line);
+    scan.log_file.MarkBlockEnd();
 }
 
 void CloseLog(LogSettings& settings, TextFile& log) {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "platform/byte_search.h"
+#include "platform/failure.h"
 #include "platform/whole_file.h"
 
 namespace velkoran {
@@ -86,9 +88,11 @@ std::string ExtractVersionText(std::string_view data) {
 namespace {
 
 // Both reads of ReadImage, each copy obtained through `read_copy`; nothing when a copy
-// cannot be had.
+// cannot be had. A text can be as long as the image, and building it beside the image's
+// copy can exhaust memory that the copy alone did not: that is the same out-of-memory
+// failure as a copy that does not fit.
 template <typename ReadCopy>
-std::optional<ImageReading> ReadImageWith(ReadCopy read_copy) {
+std::optional<ImageReading> ReadImageWith(ReadCopy read_copy) try {
     std::string marker_text;
     {
         const std::optional<ByteBuffer> copy_a = read_copy();
@@ -108,6 +112,8 @@ std::optional<ImageReading> ReadImageWith(ReadCopy read_copy) {
     }
     if (reading.text.empty()) reading.text = kNoDataText;
     return reading;
+} catch (const std::bad_alloc&) {
+    throw OutOfMemoryFailure();
 }
 
 }  // namespace

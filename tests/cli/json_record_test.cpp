@@ -36,6 +36,11 @@ TEST(RepairedUtf8Test, EachByteOutsideAWellFormedSequenceBecomesOneReplacement) 
     }
 }
 
+TEST(JsonRecordTest, EscapesEveryControlByteOfThePathDeleteIncluded) {
+    EXPECT_EQ(JsonRecord("fw/a\x7F" "b\x01\x1B\n.bin", "1.0"),
+              "{\"path\":\"fw/a\\u007fb\\u0001\\u001b\\n.bin\",\"version\":\"1.0\",\"found\":true}\n");
+}
+
 TEST(PassedOverTextTest, NamesTheFileOnlyWhereTheMessageDoesNot) {
     EXPECT_EQ(PassedOverText("fw/a\x01.bin", StreamReadFailure()), "fw/a\\x01.bin: Stream read error.");
     EXPECT_EQ(PassedOverText("fw/a.bin", OutOfMemoryFailure()),

@@ -1,12 +1,24 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "platform/cp1251.h"
 #include "platform/failure.h"
+#include "platform/folder_listing.h"
 #include "platform/io_error.h"
 #include "scan/version_text.h"
+#include "support/lowered_limit.h"
+#include "support/temp_tree.h"
 
 namespace velkoran {
 namespace {
+
+using fixtures::LoweredLimit;
+using fixtures::TempTree;
 
 TEST(ErrorReportText, AddsAFullStopOnlyAfterCharactersAbove46) {
     const std::pair<std::string, std::string> cases[] = {
@@ -33,6 +45,71 @@ TEST(IoMessage, NamesTheKnownCodesAndNumbersTheRest) {
 
 TEST(FileOpenFailure, TrimsTheSystemTextsEnd) {
     EXPECT_EQ(FileOpenFailure("/x", ENOENT).Message(), "Cannot open file \"/x\". No such file or directory");
+}
+
+TEST(FileOpenFailure, WritesControlBytesOfThePathAsHexAndKeepsEveryOtherByte) {
+    // A title change, a bell, a line split and DEL; then Latin-1, a stray byte and a backslash.
+    const std::string path = "fw/\x1B]0;x\x07\r\nb\x7F" "caf\xE9\xFF\\x.bin";
+    EXPECT_EQ(FileOpenFailure(path, ENOENT).Message(),
+              "Cannot open file \"fw/\\x1B]0;x\\x07\\x0D\\x0Ab\\x7F" "caf\xE9\xFF\\x.bin\". No such file or directory");
+}
+
+TEST(IoCodeFromErrno, GivesWindowsCodeForTheSameCondition) {
+    const struct {
+        int err;
+        IoStep step;
+        int code;
+    } cases[] = {
+        {ENOTDIR, IoStep::kOpen, 3},     {EMFILE, IoStep::kOpen, 4},        {ENFILE, IoStep::kRead, 4},
+        {EACCES, IoStep::kOpen, 5},      {EISDIR, IoStep::kOpen, 5},        {ENOMEM, IoStep::kOpen, 8},
+        {ENOSPC, IoStep::kWrite, 101},   {EDQUOT, IoStep::kWrite, 101},     {EFBIG, IoStep::kWrite, 101},
+        {EIO, IoStep::kWrite, 29},       {EIO, IoStep::kRead, 30},          {EIO, IoStep::kOpen, 110},
+        {EBUSY, IoStep::kOpen, 32},      {EWOULDBLOCK, IoStep::kOpen, 32},  {EWOULDBLOCK, IoStep::kWrite, 33},
+        {ENAMETOOLONG, IoStep::kOpen, 206}, {ELOOP, IoStep::kOpen, 1921},   {EINVAL, IoStep::kOpen, 123},
+        {EINVAL, IoStep::kWrite, 29},    {EPIPE, IoStep::kWrite, 232},      {ENOMEDIUM, IoStep::kOpen, 21},
+        {ETIMEDOUT, IoStep::kWrite, 59}, {EOPNOTSUPP, IoStep::kOpen, 50},
+        // No counterpart: the step's general fault.
+        {EPROTO, IoStep::kOpen, 110},    {EPROTO, IoStep::kRead, 30},       {EPROTO, IoStep::kWrite, 29},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IoCodeFromErrno(c.err, c.step, "/x"), c.code) << std::strerror(c.err);
+}
+
+TEST(IoCodeFromErrno, NeverLendsAnErrorACodeThatNamesAnotherCondition) {
+    // The errors that do mean "not found", "too many open files", "access denied" or "disk full".
+    const std::set<int> named = {ENOENT, ENOTDIR, EMFILE, ENFILE, EACCES, EPERM, EROFS, EISDIR, ENOSPC, EDQUOT, EFBIG};
+    const std::set<int> table = {kIoFileNotFound, kIoPathNotFound, kIoTooManyOpenFiles, kIoAccessDenied,
+                                 kIoReadBeyondEnd, kIoDiskFull, kIoFileNotOpen, kIoFileNotOpenForOutput,
+                                 kIoInvalidNumericInput};
+    for (int err = 1; err < 200; ++err) {
+        if (named.count(err) != 0) continue;
+        for (const IoStep step : {IoStep::kOpen, IoStep::kRead, IoStep::kWrite})
+            EXPECT_EQ(table.count(IoCodeFromErrno(err, step, "/x")), 0u) << std::strerror(err);
+    }
+}
+
+int LowestFreeDescriptor() {
+    const int fd = ::dup(STDIN_FILENO);
+    ::close(fd);
+    return fd;
+}
+
+TEST(ListFolder, PassesOverAFolderThatCannotBeListedButNotAProcessOutOfDescriptors) {
+    TempTree tree;
+    tree.File("fw/a.bin");
+    FolderListing listing;
+    EXPECT_FALSE(ListFolder(tree.Path("absent"), listing));
+    EXPECT_FALSE(ListFolder(tree.Path("fw/a.bin"), listing));
+    {
+        const LoweredLimit no_descriptor_left(RLIMIT_NOFILE, static_cast<rlim_t>(LowestFreeDescriptor()));
+        try {
+            ListFolder(tree.Path("fw"), listing);
+            ADD_FAILURE() << "listed without a descriptor";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Kind(), FailureKind::kInOut);
+            EXPECT_EQ(failure.Message(), "Too many open files");
+        }
+    }
+    EXPECT_TRUE(ListFolder(tree.Path("fw"), listing));
 }
 
 TEST(Cp1251, RoundTripsTheProgramsTexts) {

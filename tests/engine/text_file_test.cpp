@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "platform/process_setup.h"
+#include "support/lowered_limit.h"
 #include "support/temp_tree.h"
 
 namespace velkoran {
 namespace {
 
+using fixtures::LoweredLimit;
 using fixtures::ReadAll;
 using fixtures::TempTree;
 
@@ -49,15 +52,104 @@ TEST(TextFile, ReportsEachFailureByItsInputOutputCode) {
     EXPECT_EQ(MessageOf([&] { file.Close(); }), "I/O error 103");
 }
 
-TEST(TextFile, DiskFullWhenTheBufferIsWrittenAndAtClose) {
+TEST(TextFile, DiskFullDropsWhatDidNotGoOutSoTheCloseDoesNotTryItAgain) {
     TextFile file;
     file.Assign("/dev/full");
     file.Rewrite();
     file.WriteLine(std::string(100, 'a'));
     EXPECT_EQ(MessageOf([&] { file.WriteLine(std::string(100, 'b')); }), "Disk full");
     ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(MessageOf([&] { file.Close(); }), "no failure");
+    file.Rewrite();
+    file.WriteLine("c");
     EXPECT_EQ(MessageOf([&] { file.Close(); }), "Disk full");
     EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(TextFile, AFileThatRefusesBytesKeepsWholeBlocksOnly) {
+    SetUpProcess();  // past the limit a write fails instead of ending the process
+    // A block of 80 bytes in two lines, so that a 128-byte piece can hold two block ends.
+    const std::string line1(48, 'x'), line2(28, 'y');
+    const std::string block = line1 + "\r\n" + line2 + "\r\n";
+    const std::string earlier = "earlier\r\n";
+    const struct {
+        const char* name;
+        bool append;
+        rlim_t limit;
+        int blocks;
+        int kept;
+    } cases[] = {
+        {"a piece cut short after two block ends", false, 300, 10, 3},
+        {"after the bytes the file held", true, 100, 10, 1},
+        {"before the first block end", true, 60, 10, 0},
+        {"at the close", false, 150, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        const std::string path = tree.File("log.txt", c.append ? earlier : "");
+        TextFile file;
+        file.Assign(path);
+        c.append ? file.Append() : file.Rewrite();
+        std::string message = "no failure";
+        {
+            const LoweredLimit limit(RLIMIT_FSIZE, c.limit);
+            try {
+                for (int i = 0; i < c.blocks; ++i) {
+                    file.WriteLine(line1);
+                    file.WriteLine(line2);
+                    file.MarkBlockEnd();
+                }
+                file.Close();
+            } catch (const Failure& failure) {
+                message = failure.Message();
+                if (file.IsOpen()) file.Close();  // nothing left to write, so nothing to fail
+            }
+        }
+        EXPECT_EQ(message, "Disk full");
+        std::string kept = c.append ? earlier : "";
+        for (int i = 0; i < c.kept; ++i) kept += block;
+        EXPECT_EQ(ReadAll(path), kept);
+
+        file.Append();
+        file.WriteLine(line1);
+        file.WriteLine(line2);
+        file.Close();
+        EXPECT_EQ(ReadAll(path), kept + block);
+    }
+}
+
+TEST(TextFile, AnOpenFileAdmitsNoOtherWriterButAnyReader) {
+    TempTree tree;
+    const std::string path = tree.File("log.txt", "earlier\r\n");
+    TextFile holder;
+    holder.Assign(path);
+    holder.Append();
+    holder.WriteLine(std::string(200, 'h'));  // a first piece of it reaches the file
+    const std::string held = ReadAll(path);
+    ASSERT_EQ(held.size(), 9 + TextFile::kBufferSize);
+
+    TextFile second;
+    second.Assign(path);
+    EXPECT_EQ(MessageOf([&] { second.Append(); }), "I/O error 32");
+    EXPECT_EQ(MessageOf([&] { second.Rewrite(); }), "I/O error 32");
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(ReadAll(path), held);
+
+    holder.Close();
+    second.Rewrite();
+    second.WriteLine("new");
+    second.Close();
+    EXPECT_EQ(ReadAll(path), "new\r\n");
+}
+
+TEST(TextFile, ADeviceTakesAnyNumberOfWriters) {
+    TextFile first, second;
+    first.Assign("/dev/null");
+    second.Assign("/dev/null");
+    first.Rewrite();
+    EXPECT_EQ(MessageOf([&] { second.Rewrite(); }), "no failure");
+    EXPECT_TRUE(second.IsOpen());
 }
 
 TEST(FileExists, CountsFilesAndLinksToFilesButNotFolders) {

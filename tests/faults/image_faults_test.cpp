@@ -1,5 +1,6 @@
 // Images that cannot be read whole: links that lead nowhere, short reads, images larger
-// than the memory allowed, and the one image past the 2 GiB mark that must be read.
+// than the memory allowed or whose text is, and the one image past the 2 GiB mark that must
+// be read.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,6 +149,27 @@ TEST(ImageFaults, AnImageLargerThanTheMemoryAllowedIsOutOfMemoryWithoutACrash) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, PrintedBlock("3.0", c));
     EXPECT_EQ(ReadAll(log), LogBlock("1.0", a) + LogBlock("3.0", c));
+}
+
+TEST(ImageFaults, AVersionTextTooLongForTheMemoryAllowedIsOutOfMemoryAndCanBePassedOver) {
+    if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit an address-space limit";
+    const ResourceLimit quarter_gibibyte{RLIMIT_AS, rlim_t{256} << 20};
+    TempTree tree;
+    const std::string a = tree.File("fw/a.bin", kMarker + "1.0\x01");
+    // The image fits; its copy and a text as long as it, built beside it, do not.
+    const std::string letters(std::size_t{100} << 20, 'A');
+    const std::string big = tree.File("fw/big.bin", "STACKEND" + letters);
+    const std::string c = tree.File("fw/c.bin", kMarker + "3.0\x01");
+
+    ScannerRun run = RunScannerChild({"--sort", tree.Path("fw")}, quarter_gibibyte);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Out of memory while expanding memory stream.\n");
+    EXPECT_EQ(run.out, PrintedBlock("1.0", a));
+
+    run = RunScannerChild({"--sort", "--keep-going", tree.Path("fw")}, quarter_gibibyte);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, big + ": Out of memory while expanding memory stream.\n");
+    EXPECT_EQ(run.out, PrintedBlock("1.0", a) + PrintedBlock("3.0", c));
 }
 
 TEST(ImageFaults, AMarkerBeyondTheTwoGibibyteMarkIsFound) {

@@ -1,5 +1,6 @@
 // The log through the scanner: paths where it cannot be opened, a device that takes no
-// bytes, and a next run that opens it normally each time.
+// bytes, a log that another program holds, a file-size limit, and a next run that opens it
+// normally each time.
 #include <gtest/gtest.h>
 
 #include "fault_fixture.h"
@@ -76,6 +77,58 @@ TEST_F(LogFaults, ADeviceWithNoSpaceIsDiskFullWhenTheBufferGoesOutAndAtClose) {
         EXPECT_EQ(run.out, PrintedBlock("1.0", a) + PrintedBlock("2.0", b));
     }
     ExpectNextRunLogs();
+}
+
+TEST_F(LogFaults, ALogThatAnotherProgramHoldsIsRefusedAndKeptAsItWas) {
+    const std::string earlier = LogBlock("0.9", "old.bin");
+    tree.File("log.txt", earlier);
+    {
+        TextFile holder;  // this test is the other program
+        holder.Assign(log);
+        holder.Append();
+        for (const bool new_log : {false, true}) {
+            SCOPED_TRACE(new_log ? "new log" : "append");
+            std::vector<std::string> args{"--log", log, a};
+            if (new_log) args.insert(args.begin(), "--new-log");
+            const ScannerRun run = RunScannerChild(args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "I/O error 32.\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(ReadAll(log), earlier);
+        }
+    }
+    const ScannerRun run = RunScannerChild({"--log", log, a});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ReadAll(log), earlier + LogBlock("1.0", a));
+}
+
+TEST_F(LogFaults, AFileSizeLimitIsDiskFullAndTheLogKeepsWholeBlocksOnly) {
+    std::vector<std::string> blocks;
+    for (int i = 10; i < 30; ++i) {
+        std::string version = "V";
+        version += std::to_string(i);
+        blocks.push_back(LogBlock(version, tree.File("fw/" + version + ".bin", kMarker + version + "\x01")));
+    }
+    const std::string earlier = LogBlock("0.9", "old.bin");
+    tree.File("log.txt", earlier);
+    // The limit falls inside the fourth block of the run.
+    const rlim_t limit = earlier.size() + blocks[0].size() * 7 / 2;
+    std::string kept = earlier;
+    for (const std::string& block : blocks)
+        if (kept.size() + block.size() <= limit) kept += block;
+
+    ScannerSetting setting;
+    setting.stdout_path = "/dev/null";  // a file would meet the same limit
+    setting.limit = ResourceLimit{RLIMIT_FSIZE, limit};
+    ScannerRun run = RunScanner({"--sort", "--log", log, tree.Path("fw")}, setting);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Disk full.\n");
+    EXPECT_EQ(ReadAll(log), kept);
+
+    run = RunScannerChild({"--log", log, a});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadAll(log), kept + LogBlock("1.0", a));
 }
 
 }  // namespace

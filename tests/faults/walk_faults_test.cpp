@@ -1,5 +1,5 @@
 // Trees that could make a walk run out of descriptors, loop, hang on a special file, or
-// let a file name forge report lines.
+// let a file name forge report lines, and a process that has no descriptor left to list one.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -49,6 +49,23 @@ TEST(WalkFaults, ATreeDeeperThanTheOpenFileLimitIsWalkedWhole) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, printed);
     EXPECT_EQ(ReadAll(log), logged);
+}
+
+TEST(WalkFaults, AProcessOutOfDescriptorsEndsTheRunInsteadOfPassingFoldersOver) {
+    TempTree tree;
+    for (int i = 0; i < 300; ++i) tree.File("fw/" + std::to_string(i % 3) + "/" + std::to_string(i) + ".bin", kMarker + "V\x01");
+    const std::string log = tree.Path("log.txt");
+    // The log takes the one descriptor left, so no folder can be listed.
+    const ResourceLimit one_descriptor{RLIMIT_NOFILE, 4};
+    ScannerRun run = RunScannerChild({"--log", log, tree.Path("fw")}, one_descriptor);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Too many open files.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadAll(log), "");
+
+    run = RunScannerChild({"--stats", "--log", log, tree.Path("fw")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("images=300 "), std::string::npos) << run.err;
 }
 
 // Binds a socket at `path` and closes it again; the socket file stays behind.

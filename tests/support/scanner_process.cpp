@@ -19,10 +19,6 @@ namespace {
 // Only calls that are safe between fork and exec in a process with threads.
 [[noreturn]] void BecomeScanner(char* const* argv, const ScannerSetting& setting, const std::string& out_path,
                                 const std::string& err_path, int terminal, int out_pipe) {
-    if (setting.limit) {
-        const rlimit lowered{setting.limit->value, setting.limit->value};
-        if (::setrlimit(setting.limit->resource, &lowered) != 0) ::_exit(126);
-    }
     if (!setting.working_folder.empty() && ::chdir(setting.working_folder.c_str()) != 0) ::_exit(126);
     const int in = ::open("/dev/null", O_RDONLY);
     const int out = out_pipe >= 0 ? out_pipe : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -33,6 +29,11 @@ namespace {
     ::dup2(err, STDERR_FILENO);
     if (setting.stdout_closed) ::close(STDOUT_FILENO);
     ::close_range(3, ~0U, 0);
+    // Last, so that the limit is what the scanner meets, as `ulimit` in a shell would set it.
+    if (setting.limit) {
+        const rlimit lowered{setting.limit->value, setting.limit->value};
+        if (::setrlimit(setting.limit->resource, &lowered) != 0) ::_exit(126);
+    }
     ::execv(VELKORAN_SCAN_BINARY, argv);
     ::_exit(127);
 }

@@ -30,6 +30,4 @@ int StopRequestExitStatus() {
     return signal_number == 0 ? 0 : 128 + signal_number;
 }
 
-void KeepRunningOnBrokenPipe() { ::signal(SIGPIPE, SIG_IGN); }
-
 }  // namespace velkoran

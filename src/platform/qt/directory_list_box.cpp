@@ -77,7 +77,7 @@ TDirectoryListBox::TDirectoryListBox(TWinControl* parent)
 void TDirectoryListBox::SetDirectory(const std::string& folder) {
     const std::string target = CleanPath(folder, directory_);
     DIR* entered = ::opendir(target.c_str());
-    if (entered == nullptr) throw InOutFailure(IoCodeFromErrno(errno, target));
+    if (entered == nullptr) throw InOutFailure(IoCodeFromErrno(errno, IoStep::kOpen, target));
     ::closedir(entered);
     directory_ = target;
     kept_folder_by_drive_[Drive()] = directory_;

@@ -1,11 +1,14 @@
-#include "../standard_streams.h"
+#include "../process_setup.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace velkoran {
+
+namespace {
 
 void ReserveStandardStreams() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -15,6 +18,14 @@ void ReserveStandardStreams() {
         const int held = ::open("/dev/null", O_RDONLY);
         if (held != fd && held >= 0) ::close(held);
     }
+}
+
+}  // namespace
+
+void SetUpProcess() {
+    ReserveStandardStreams();
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace velkoran

@@ -1,0 +1,15 @@
+// What the programs ask of their process before anything else runs.
+#pragma once
+
+namespace velkoran {
+
+// - A write past the file-size limit fails like a full disk, and a write to a pipe whose
+//   reader went away fails too, instead of either ending the process: the log is then
+//   closed with whole blocks and the failure reported.
+// - A standard stream the program was started without keeps its number taken by a stream
+//   that takes no writes: the next file opened would otherwise get it, and the scanner's
+//   results or the toolkit's warnings would be written into the log. Writing to it fails
+//   as writing to a closed stream does.
+void SetUpProcess();
+
+}  // namespace velkoran
