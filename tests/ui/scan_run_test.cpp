@@ -1,6 +1,8 @@
 // SCAN from start-up to the completion message, in folder and single-file mode, a run that
-// ends in a failure, and commands given in the middle of a walk.
+// ends in a failure, and commands given in the middle of a walk, closing the main window
+// among them.
 #include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -228,6 +230,52 @@ private slots:
         QCOMPARE(ReadAll(LogPath), LogBlock("V", paths[0]));
         QVERIFY(!LogFile.IsOpen());
         QVERIFY(Form1->Button1->Enabled());
+    }
+
+    // The program ends only once the walk is over: every image still reaches the memo and
+    // the log, and no message box opens over a window that is gone.
+    void closingTheWindowDuringAWalkLetsTheRunFinishQuietly() {
+        TempTree home;
+        TempTree start;
+        std::vector<std::string> images;
+        for (const char* name : {"a/1.bin", "a/2.bin", "b/3.bin"}) images.push_back(start.File(name, Image("V")));
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        const WhenMemoHas after_first_block(3, [] { CloseWindow(WidgetOf(*Form1)); });
+        Click(*Form1->Button1);
+
+        QVERIFY(answers.Shown().empty());
+        QVERIFY(Application->Terminated());
+        QVERIFY(!WidgetOf(*Form1)->isVisible());
+        const std::vector<std::string> paths = ReportedPaths();
+        QCOMPARE(std::set<std::string>(paths.begin(), paths.end()), std::set<std::string>(images.begin(), images.end()));
+        QCOMPARE(paths.size(), images.size());
+        std::string log;
+        for (const std::string& path : paths) log += LogBlock("V", path);
+        QCOMPARE(ReadAll(LogPath), log);
+        QCOMPARE(Shown(*Form1->Label2), std::string("OK"));
+        QVERIFY(!LogFile.IsOpen());
+    }
+
+    // The program's event loop, which a closed main window ends, ends only after the scan
+    // running at that moment has finished and closed its log.
+    void eventLoopEndsOnceTheWalkDuringWhichTheWindowClosedIsOver() {
+        TempTree home;
+        TempTree start;
+        const std::string first = start.File("a/1.bin", Image("V"));
+        const std::string second = start.File("b/2.bin", Image("V"));
+        const ProgramSession program(start.Root(), home.Root());
+        const std::string log_path = LogPath;
+        ModalAnswers answers;
+        const WhenMemoHas after_first_block(3, [] { CloseWindow(WidgetOf(*Form1)); });
+        QTimer::singleShot(0, [] { Click(*Form1->Button1); });
+        Application->Run();
+
+        QCOMPARE(Form1, nullptr);
+        QVERIFY(answers.Shown().empty());
+        const std::string log = ReadAll(log_path);
+        QVERIFY2(log == LogBlock("V", first) + LogBlock("V", second) || log == LogBlock("V", second) + LogBlock("V", first),
+                 log.c_str());
     }
 };
 
