@@ -1,9 +1,8 @@
-// SCAN from start-up to the completion message, in folder and single-file mode, a run that
-// ends in a failure, and commands given in the middle of a walk, closing the main window
-// among them.
+// SCAN from start-up to the completion message, in folder and single-file mode, and
+// commands given in the middle of a walk, closing the main window among them. Runs that
+// end in a failure are the window fault tests' (tests/ui_faults).
 #include <QMessageBox>
 #include <QTimer>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -162,47 +161,6 @@ private slots:
         QCOMPARE(answers.Shown().size(), std::size_t{2});
         QCOMPARE(answers.Shown()[0].kind, std::string("QFileDialog"));
         CheckCompletionMessage(answers.Shown()[1]);
-    }
-
-    // The image after the first one turns into a dangling link while the walk is under way.
-    void failingRunKeepsWhatCameBefore() {
-        TempTree home;
-        TempTree start;
-        const std::string a = start.File("a.bin", Image("A"));
-        const std::string b = start.File("b.bin", Image("B"));
-        const ProgramSession program(start.Root(), home.Root());
-        ModalAnswers answers;
-        std::string first;
-        std::string broken;
-        const WhenMemoHas after_first_block(3, [&] {
-            first = ReportedPaths().at(0);
-            broken = first == a ? b : a;
-            std::filesystem::remove(broken);
-            std::filesystem::create_symlink(start.Path("nowhere"), broken);
-        });
-        Click(*Form1->Button1);
-
-        QCOMPARE(answers.Shown().size(), std::size_t{1});
-        const ShownModal& report = answers.Shown()[0];
-        QCOMPARE(report.icon, int(QMessageBox::Critical));
-        QCOMPARE(report.caption, std::string("velkoran"));
-        QCOMPARE(report.text, "Cannot open file \"" + broken + "\". No such file or directory.");
-        QCOMPARE(report.buttons, std::vector<std::string>{"OK"});
-        QCOMPARE(Shown(*Form1->Label2), std::string("Операция в процессе . . . . . ."));
-        const std::string version = first == a ? "A" : "B";
-        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock(version, first));
-        // Shorter than the log's buffer: only the close on the way out put it on disk.
-        QCOMPARE(ReadAll(LogPath), LogBlock(version, first));
-        QVERIFY(!LogFile.IsOpen());
-        QVERIFY(Form1->Button1->Enabled());
-
-        std::filesystem::remove(broken);
-        Click(*Form1->Button1);
-        QCOMPARE(answers.Shown().size(), std::size_t{2});
-        CheckCompletionMessage(answers.Shown()[1]);
-        QCOMPARE(Shown(*Form1->Label2), std::string("OK"));
-        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock(version, first) + MemoBlock(version, first));
-        QCOMPARE(ReadAll(LogPath), LogBlock(version, first) + LogBlock(version, first));
     }
 
     // The log switch decides anew for every block; SCAN cannot start a second run inside
