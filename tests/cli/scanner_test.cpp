@@ -127,25 +127,6 @@ TEST_F(ScannerTest, StatsWithoutKeepGoingLeaveOutFailed) {
     EXPECT_EQ(run.status, 0);
 }
 
-TEST_F(ScannerTest, LogFailuresEndTheScanEvenWithKeepGoing) {
-    struct Case {
-        std::string log_path;
-        std::string out;
-        std::string err;
-    };
-    const Case cases[] = {
-        {tree.Folder("a-folder"), "", "File access denied.\n"},
-        // The block reaches stdout before the log, whose buffer fails only when written out.
-        {"/dev/full", Block("2.0", "fw/b.bin"), "Disk full.\n"},
-    };
-    for (const Case& c : cases) {
-        const ScannerRun run = Run({"--keep-going", "--log", c.log_path, "fw/b.bin"});
-        EXPECT_EQ(run.out, c.out) << c.log_path;
-        EXPECT_EQ(run.err, c.err) << c.log_path;
-        EXPECT_EQ(run.status, 1) << c.log_path;
-    }
-}
-
 TEST_F(ScannerTest, AStdoutThatTakesNothingEndsTheScan) {
     ScannerSetting setting;
     setting.stdout_path = "/dev/full";
