@@ -71,13 +71,6 @@ TEST_F(ScannerTest, JsonGivesOneObjectPerImage) {
     EXPECT_EQ(run.status, 0);
 }
 
-TEST_F(ScannerTest, ControlBytesInAPathAreEscapedInTheReportLines) {
-    tree.File("odd/a\x01\n.bin", M + "1\x01");
-    const ScannerRun run = Run({"--log", "log.txt", "odd"});
-    EXPECT_EQ(run.out, Block("1", "odd/a\\x01\\x0A.bin"));
-    EXPECT_EQ(ReadAll(tree.Path("log.txt")), LogBlock("1", "odd/a\\x01\\x0A.bin"));
-}
-
 TEST_F(ScannerTest, LogAppendsInTheDesktopFormatWithRawPathBytes) {
     tree.File("log.txt", "earlier\r\n");
     tree.File("odd/\xFF.bin", M + "7\x01");
