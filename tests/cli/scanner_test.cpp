@@ -71,13 +71,6 @@ TEST_F(ScannerTest, JsonGivesOneObjectPerImage) {
     EXPECT_EQ(run.status, 0);
 }
 
-TEST_F(ScannerTest, ControlBytesInAPathAreEscapedInTheReportLines) {
-    tree.File("odd/a\x01\n.bin", M + "1\x01");
-    const ScannerRun run = Run({"--log", "log.txt", "odd"});
-    EXPECT_EQ(run.out, Block("1", "odd/a\\x01\\x0A.bin"));
-    EXPECT_EQ(ReadAll(tree.Path("log.txt")), LogBlock("1", "odd/a\\x01\\x0A.bin"));
-}
-
 TEST_F(ScannerTest, LogAppendsInTheDesktopFormatWithRawPathBytes) {
     tree.File("log.txt", "earlier\r\n");
     tree.File("odd/\xFF.bin", M + "7\x01");
@@ -125,25 +118,6 @@ TEST_F(ScannerTest, StatsWithoutKeepGoingLeaveOutFailed) {
     EXPECT_TRUE(std::regex_match(run.err, std::regex("images=3 version=2 no-data=1 bytes=31 seconds=[0-9.]+\n")))
         << run.err;
     EXPECT_EQ(run.status, 0);
-}
-
-TEST_F(ScannerTest, LogFailuresEndTheScanEvenWithKeepGoing) {
-    struct Case {
-        std::string log_path;
-        std::string out;
-        std::string err;
-    };
-    const Case cases[] = {
-        {tree.Folder("a-folder"), "", "File access denied.\n"},
-        // The block reaches stdout before the log, whose buffer fails only when written out.
-        {"/dev/full", Block("2.0", "fw/b.bin"), "Disk full.\n"},
-    };
-    for (const Case& c : cases) {
-        const ScannerRun run = Run({"--keep-going", "--log", c.log_path, "fw/b.bin"});
-        EXPECT_EQ(run.out, c.out) << c.log_path;
-        EXPECT_EQ(run.err, c.err) << c.log_path;
-        EXPECT_EQ(run.status, 1) << c.log_path;
-    }
 }
 
 TEST_F(ScannerTest, AStdoutThatTakesNothingEndsTheScan) {

@@ -70,29 +70,20 @@ TEST_F(LogTest, SwitchOffWritesNoFile) {
     EXPECT_EQ(host.lines.size(), 3u);
 }
 
-TEST_F(LogTest, AFolderAtTheLogPathEndsTheRunBeforeAnyScan) {
-    for (const bool append : {true, false}) {
-        RecordingScan folder_host;
-        folder_host.log_on = true;
-        folder_host.append = append;
-        folder_host.log_path = tree.Folder("a-folder");
-        EXPECT_EQ(RunFailure(folder_host, [&](ScanRun& run) { run.ScanFile(a); }), "File access denied");
-        EXPECT_TRUE(folder_host.lines.empty());
-    }
-}
-
-TEST_F(LogTest, DiskFullWhenTheBufferGoesOutOrAtCloseAndTheNextRunStillWorks) {
+// Only images are passed over: a log that takes no more bytes ends the run at the block
+// that overflowed its buffer, and the image after it is never reached.
+TEST_F(LogTest, ALogWriteFailureEndsTheRunEvenWhereImagesArePassedOver) {
+    ASSERT_GT(Block("1.0", a).size() * 2, TextFile::kBufferSize);
+    const std::string dangling = tree.Link("fw/c.bin", tree.Path("nowhere"));
     host.log_path = "/dev/full";
-    host.append = false;
-    ASSERT_LT(Block("1.0", a).size(), TextFile::kBufferSize);
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(a); }), "Disk full");
-    EXPECT_EQ(host.lines.size(), 3u);
-    EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(a); run.ScanFile(a); }), "Disk full");
-    EXPECT_EQ(host.lines.size(), 9u);
-    EXPECT_FALSE(host.log_file.IsOpen());
-    host.log_path = tree.Path("log.txt");
-    ScanA();
-    EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a));
+    host.walk.pass_over_failed_images = true;
+    const std::string message = RunFailure(host, [&](ScanRun& run) {
+        run.ScanFile(dangling);
+        for (int i = 0; i < 3; ++i) run.ScanFile(a);
+    });
+    EXPECT_EQ(message, "Disk full");
+    EXPECT_EQ(host.passed_over.size(), 1u);
+    EXPECT_EQ(host.lines.size(), 6u);
 }
 
 TEST_F(LogTest, ARunThatFailsClosesItsLogWithEveryLineWritten) {

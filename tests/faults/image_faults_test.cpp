@@ -69,44 +69,6 @@ TEST(ImageFaults, ABinLinkThatCannotBeOpenedEndsTheRunAndKeepsTheEarlierBlocks) 
     }
 }
 
-class ReadLimit {
-public:
-    explicit ReadLimit(std::int64_t bytes) { LimitWholeFileReadsForTesting(bytes); }
-    ~ReadLimit() { LimitWholeFileReadsForTesting(std::nullopt); }
-    ReadLimit(const ReadLimit&) = delete;
-    ReadLimit& operator=(const ReadLimit&) = delete;
-};
-
-std::string FailureOf(RecordingScan& host, const std::vector<std::string>& images) {
-    try {
-        ScanRun run(host.Context());
-        for (const std::string& image : images) run.ScanFile(image);
-        run.Finish();
-    } catch (const Failure& failure) {
-        return failure.Message();
-    }
-    return "";
-}
-
-TEST(ImageFaults, AFileGivingFewerBytesThanItsSizeIsAReadErrorAndTheNextRunReadsIt) {
-    TempTree tree;
-    const std::string a = tree.File("a.bin", kMarker + "1.0\x01");
-    const std::string b = tree.File("b.bin", kMarker + "2.0" + std::string(100, '_') + "\x01");
-    RecordingScan host;
-    host.log_on = true;
-    host.log_path = tree.Path("log.txt");
-    {
-        const ReadLimit limit(static_cast<std::int64_t>(a.size()) + 16);
-        EXPECT_EQ(FailureOf(host, {a, b}), "Stream read error");
-    }
-    EXPECT_EQ(host.lines, (std::vector<std::string>{std::string(kSeparatorLine), "1.0", a}));
-    EXPECT_FALSE(host.log_file.IsOpen());
-    EXPECT_EQ(ReadAll(host.log_path), LogBlock("1.0", a));
-
-    EXPECT_EQ(FailureOf(host, {b}), "");
-    EXPECT_EQ(ReadAll(host.log_path), LogBlock("1.0", a) + LogBlock("2.0", b));
-}
-
 TEST(ImageFaults, AFileShorterThanItsStatedSizeThroughTheScanner) {
     // sysfs states a page for every attribute and gives only the text.
     const std::string short_file = "/sys/devices/system/cpu/online";

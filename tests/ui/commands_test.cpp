@@ -1,12 +1,15 @@
-// The main window's commands other than SCAN: FILE, DIR with the start-path window, ". .",
-// the log switch and the About window.
+// The main window's commands other than SCAN: FILE, DIR with the start-path window and its
+// drives, ". .", the log switch and the About window.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <filesystem>
 
 #include "modal_answers.h"
+#include "platform/controls/drives.h"
 #include "platform/qt/widget_of.h"
 #include "program_session.h"
 #include "support/temp_tree.h"
@@ -54,6 +57,7 @@ private slots:
         start_ = std::make_unique<TempTree>();
     }
     void cleanup() {
+        SetDrivesForTesting(std::nullopt);
         start_.reset();
         home_.reset();
     }
@@ -133,6 +137,36 @@ private slots:
         Click(*Form1->Button2);
         QCOMPARE(current_on_reopening, QStringLiteral("deeper"));
         QCOMPARE(answers.Shown().size(), std::size_t{2});
+    }
+
+    // A drive that cannot be entered is reported, and the folder list keeps the folder it
+    // had; the selector stays on the drive chosen.
+    void driveThatCannotBeEnteredKeepsTheFolder() {
+        start_->Folder("sub");
+        const std::string gone = start_->Path("gone");
+        SetDrivesForTesting(std::vector<TDrive>{{"/", ""}, {gone, "Stick"}});
+        const ProgramSession program(start_->Root(), home_->Root());
+        ModalAnswers answers;
+        QStringList drive_lines;
+        std::string folder_after, drive_after;
+        answers.Then([&](QWidget* window) {
+            QTest::mouseClick(FolderList()->viewport(), Qt::LeftButton, {}, LineCentre(QStringLiteral("sub")));
+            QTest::mouseDClick(FolderList()->viewport(), Qt::LeftButton, {}, LineCentre(QStringLiteral("sub")));
+            auto* drives = static_cast<QComboBox*>(WidgetOf(*Form2->DriveComboBox1));
+            for (int i = 0; i < drives->count(); ++i) drive_lines << drives->itemText(i);
+            QTest::keyClick(drives, Qt::Key_Down);
+            folder_after = Form2->DirectoryListBox1->Directory();
+            drive_after = Form2->DriveComboBox1->Drive();
+            CloseWindow(window);
+        });
+        Click(*Form1->Button2);
+
+        QCOMPARE(drive_lines, QStringList({"/", QString::fromStdString(gone) + " [stick]"}));
+        QCOMPARE(Met(answers), (std::vector<std::string>{"стартовый путь", "velkoran"}));
+        QCOMPARE(answers.Shown()[1].text, std::string("File not found."));
+        QCOMPARE(answers.Shown()[1].icon, int(QMessageBox::Critical));
+        QCOMPARE(folder_after, start_->Path("sub"));
+        QCOMPARE(drive_after, gone);
     }
 
     // ". ." sets the log path only when confirmed; the box shows the dialog's name either

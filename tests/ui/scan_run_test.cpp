@@ -1,7 +1,8 @@
-// SCAN from start-up to the completion message, in folder and single-file mode, a run that
-// ends in a failure, and commands given in the middle of a walk.
+// SCAN from start-up to the completion message, in folder and single-file mode, and
+// commands given in the middle of a walk, closing the main window among them. Runs that
+// end in a failure are the window fault tests' (tests/ui_faults).
 #include <QMessageBox>
-#include <filesystem>
+#include <QTimer>
 #include <map>
 #include <set>
 #include <sstream>
@@ -162,47 +163,6 @@ private slots:
         CheckCompletionMessage(answers.Shown()[1]);
     }
 
-    // The image after the first one turns into a dangling link while the walk is under way.
-    void failingRunKeepsWhatCameBefore() {
-        TempTree home;
-        TempTree start;
-        const std::string a = start.File("a.bin", Image("A"));
-        const std::string b = start.File("b.bin", Image("B"));
-        const ProgramSession program(start.Root(), home.Root());
-        ModalAnswers answers;
-        std::string first;
-        std::string broken;
-        const WhenMemoHas after_first_block(3, [&] {
-            first = ReportedPaths().at(0);
-            broken = first == a ? b : a;
-            std::filesystem::remove(broken);
-            std::filesystem::create_symlink(start.Path("nowhere"), broken);
-        });
-        Click(*Form1->Button1);
-
-        QCOMPARE(answers.Shown().size(), std::size_t{1});
-        const ShownModal& report = answers.Shown()[0];
-        QCOMPARE(report.icon, int(QMessageBox::Critical));
-        QCOMPARE(report.caption, std::string("velkoran"));
-        QCOMPARE(report.text, "Cannot open file \"" + broken + "\". No such file or directory.");
-        QCOMPARE(report.buttons, std::vector<std::string>{"OK"});
-        QCOMPARE(Shown(*Form1->Label2), std::string("Операция в процессе . . . . . ."));
-        const std::string version = first == a ? "A" : "B";
-        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock(version, first));
-        // Shorter than the log's buffer: only the close on the way out put it on disk.
-        QCOMPARE(ReadAll(LogPath), LogBlock(version, first));
-        QVERIFY(!LogFile.IsOpen());
-        QVERIFY(Form1->Button1->Enabled());
-
-        std::filesystem::remove(broken);
-        Click(*Form1->Button1);
-        QCOMPARE(answers.Shown().size(), std::size_t{2});
-        CheckCompletionMessage(answers.Shown()[1]);
-        QCOMPARE(Shown(*Form1->Label2), std::string("OK"));
-        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock(version, first) + MemoBlock(version, first));
-        QCOMPARE(ReadAll(LogPath), LogBlock(version, first) + LogBlock(version, first));
-    }
-
     // The log switch decides anew for every block; SCAN cannot start a second run inside
     // the first.
     void switchOffAndScanDuringAWalk() {
@@ -228,6 +188,52 @@ private slots:
         QCOMPARE(ReadAll(LogPath), LogBlock("V", paths[0]));
         QVERIFY(!LogFile.IsOpen());
         QVERIFY(Form1->Button1->Enabled());
+    }
+
+    // The program ends only once the walk is over: every image still reaches the memo and
+    // the log, and no message box opens over a window that is gone.
+    void closingTheWindowDuringAWalkLetsTheRunFinishQuietly() {
+        TempTree home;
+        TempTree start;
+        std::vector<std::string> images;
+        for (const char* name : {"a/1.bin", "a/2.bin", "b/3.bin"}) images.push_back(start.File(name, Image("V")));
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        const WhenMemoHas after_first_block(3, [] { CloseWindow(WidgetOf(*Form1)); });
+        Click(*Form1->Button1);
+
+        QVERIFY(answers.Shown().empty());
+        QVERIFY(Application->Terminated());
+        QVERIFY(!WidgetOf(*Form1)->isVisible());
+        const std::vector<std::string> paths = ReportedPaths();
+        QCOMPARE(std::set<std::string>(paths.begin(), paths.end()), std::set<std::string>(images.begin(), images.end()));
+        QCOMPARE(paths.size(), images.size());
+        std::string log;
+        for (const std::string& path : paths) log += LogBlock("V", path);
+        QCOMPARE(ReadAll(LogPath), log);
+        QCOMPARE(Shown(*Form1->Label2), std::string("OK"));
+        QVERIFY(!LogFile.IsOpen());
+    }
+
+    // The program's event loop, which a closed main window ends, ends only after the scan
+    // running at that moment has finished and closed its log.
+    void eventLoopEndsOnceTheWalkDuringWhichTheWindowClosedIsOver() {
+        TempTree home;
+        TempTree start;
+        const std::string first = start.File("a/1.bin", Image("V"));
+        const std::string second = start.File("b/2.bin", Image("V"));
+        const ProgramSession program(start.Root(), home.Root());
+        const std::string log_path = LogPath;
+        ModalAnswers answers;
+        const WhenMemoHas after_first_block(3, [] { CloseWindow(WidgetOf(*Form1)); });
+        QTimer::singleShot(0, [] { Click(*Form1->Button1); });
+        Application->Run();
+
+        QCOMPARE(Form1, nullptr);
+        QVERIFY(answers.Shown().empty());
+        const std::string log = ReadAll(log_path);
+        QVERIFY2(log == LogBlock("V", first) + LogBlock("V", second) || log == LogBlock("V", second) + LogBlock("V", first),
+                 log.c_str());
     }
 };
 

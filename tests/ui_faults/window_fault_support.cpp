@@ -32,10 +32,15 @@ QString Outcome(const std::vector<std::string>& boxes, const std::string& status
     return QString::fromStdString(outcome.str());
 }
 
-std::string Box(const char* icon, const std::string& text) {
-    // The caption is the application title, derived from the test program's file name.
-    return std::string(icon) + " \"velkoran\" \"" + text + "\"";
+std::string Box(const char* icon, const std::string& caption, const std::string& text,
+                const std::vector<std::string>& buttons) {
+    std::string box = std::string(icon) + " \"" + caption + "\" \"" + text + "\"";
+    for (const std::string& button : buttons) box += " [" + button + "]";
+    return box;
 }
+
+// The caption is the application title, derived from the test program's file name.
+std::string OkBox(const char* icon, const std::string& text) { return Box(icon, "velkoran", text, {"OK"}); }
 
 }  // namespace
 
@@ -63,17 +68,17 @@ QString PressScan(ModalAnswers& answers) {
     std::vector<std::string> boxes;
     for (std::size_t i = before; i < answers.Shown().size(); ++i) {
         const ShownModal& shown = answers.Shown()[i];
-        boxes.push_back(IconName(shown.icon) + std::string(" \"") + shown.caption + "\" \"" + shown.text + "\"");
+        boxes.push_back(Box(IconName(shown.icon), shown.caption, shown.text, shown.buttons));
     }
     return Outcome(boxes, Shown(*Form1->Label2), WidgetOf(*Form1->Button1)->isEnabled(), LogFile.IsOpen());
 }
 
 QString FailedRun(const std::string& report_text) {
-    return Outcome({Box("stop icon", report_text)}, "Операция в процессе . . . . . .", true, false);
+    return Outcome({OkBox("stop icon", report_text)}, "Операция в процессе . . . . . .", true, false);
 }
 
 QString CompletedRun() {
-    return Outcome({Box("no icon", "_             ГОТОВА!!!!!!               _")}, "OK", true, false);
+    return Outcome({OkBox("no icon", "_             ГОТОВА!!!!!!               _")}, "OK", true, false);
 }
 
 std::vector<std::string> ListedImages(const std::string& folder) {

@@ -45,8 +45,9 @@ void ChooseLog(const std::string& path);
 // Single-file mode through FILE with the open dialog answered in advance.
 void ChooseFile(const std::string& path);
 
-// Presses SCAN and describes how the run ended: the boxes it opened (icon, caption, text),
-// the status label, whether SCAN can be pressed again, and whether the log is open.
+// Presses SCAN and describes how the run ended: the boxes it opened (icon, caption, text,
+// buttons), the status label, whether SCAN can be pressed again, and whether the log is
+// open.
 QString PressScan(ModalAnswers& answers);
 // The same description for a run ended by a failure with this error report text, and for
 // a run that completed.
