@@ -7,16 +7,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "fault_fixture.h"
-#include "platform/failure.h"
-#include "platform/whole_file.h"
-#include "scan/scan_run.h"
-#include "support/recording_scan.h"
 
 namespace velkoran {
 namespace {
