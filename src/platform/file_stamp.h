@@ -28,8 +28,9 @@ std::int64_t FileClockNow();
 // as a read could leave the stamp as it was; such a reading is never trusted.
 bool ChangedWellBefore(const FileStamp& stamp, std::int64_t instant);
 
-// Asks the system to bring the file's bytes in ahead of a read; its size, or nothing when
-// it cannot be opened.
-std::optional<std::int64_t> HintWholeFileRead(const std::string& path);
+// Asks the system to bring the file's bytes in ahead of a read when it holds at least
+// `min_bytes` (smaller ones cost more to ask for than to read); its size, or nothing when
+// it is no regular file that can be looked at.
+std::optional<std::int64_t> HintWholeFileRead(const std::string& path, std::int64_t min_bytes);
 
 }  // namespace velkoran

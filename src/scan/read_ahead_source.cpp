@@ -18,11 +18,12 @@ namespace {
 constexpr auto kWatchTime = std::chrono::microseconds(50);
 
 // What the reader learns of one image; nothing that a failure would tell, since the walk
-// meets every failure itself.
-std::optional<StampedReading> ReadAhead(const std::string& path) {
+// meets every failure itself. `large`: the image is the walk's to read.
+std::optional<StampedReading> ReadAhead(const std::string& path, bool& large) {
     try {
         const std::int64_t started = FileClockNow();
         std::optional<StampedReading> reading = ReadSmallImage(path, ReadAheadImageSource::kMaxReadAheadBytes);
+        large = !reading;
         if (reading && ChangedWellBefore(reading->stamp, started)) return reading;
     } catch (const Failure&) {
     } catch (const std::bad_alloc&) {
@@ -83,19 +84,22 @@ ImageReading ReadAheadImageSource::Read(const std::string& path) {
     return ReadImage(path);
 }
 
-// Two walks of the same tree in the same order: one asks the system for the bytes of the
-// images far ahead, the other reads the small images near the walk, by then in memory.
+// Two walks of the same tree in the same order: one reads the small images near the walk;
+// the other, from the first large image on, asks the system for the bytes of the large
+// images far ahead, which the walk reads itself. A tree of small images is spared the
+// second walk's look at every file.
 void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
     try {
         TreeWalk hint_walk(folder, sort_entries);
         TreeWalk read_walk(folder, sort_entries);
         std::uint64_t hinted = 0;
         std::uint64_t read = 0;
+        bool met_large_image = false;
         bool hinting = true;
         bool reading = true;
         std::string path;
-        while (hinting || reading) {
-            const Step step = WaitForRoom(hinting, reading);
+        while (reading || (hinting && met_large_image)) {
+            const Step step = WaitForRoom(hinting && met_large_image, reading);
             if (step == Step::kStop) break;
             if (step == Step::kHint) {
                 hinting = NextImage(hint_walk, path);
@@ -104,7 +108,9 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
             }
             reading = NextImage(read_walk, path);
             if (!reading || !TakeInHand(++read, path)) continue;
-            std::optional<StampedReading> prepared = ReadAhead(path);
+            bool large = false;
+            std::optional<StampedReading> prepared = ReadAhead(path, large);
+            met_large_image = met_large_image || large;
             Hand({std::move(path), std::move(prepared)});
         }
     } catch (...) {
@@ -133,7 +139,8 @@ void ReadAheadImageSource::HintAhead(std::uint64_t index, const std::string& pat
         const std::lock_guard lock(mutex_);
         if (index <= images_reached_ + 1) return;  // the walk reads it now or next
     }
-    const std::int64_t bytes = HintWholeFileRead(path).value_or(0);
+    // The small ones are the reader's own to read, and soon.
+    const std::int64_t bytes = HintWholeFileRead(path, kMaxReadAheadBytes + 1).value_or(0);
     const std::lock_guard lock(mutex_);
     hints_.push_back({index, bytes});
     hinted_bytes_ += bytes;
@@ -141,9 +148,9 @@ void ReadAheadImageSource::HintAhead(std::uint64_t index, const std::string& pat
 
 bool ReadAheadImageSource::TakeInHand(std::uint64_t index, const std::string& path) {
     const std::lock_guard lock(mutex_);
-    // The image right after the walk's is the walk's to read: the reader would finish it
-    // no sooner, and the two read side by side instead.
-    if (index <= images_reached_ + 1) return false;
+    // The images right after the walk's are the walk's to read: the reader would finish
+    // them no sooner, and the two read side by side instead of one waiting for the other.
+    if (index <= images_reached_ + kImagesLeftToTheWalk) return false;
     in_hand_ = path;
     return true;
 }

@@ -25,6 +25,9 @@ public:
     // Images up to this size are read whole ahead; larger ones are left to the walk, so
     // the process holds at most one large image at a time.
     static constexpr std::int64_t kMaxReadAheadBytes = std::int64_t{256} << 10;
+    // How many images after the one it has reached the walk reads itself when the reader
+    // has not got that far ahead of it.
+    static constexpr std::uint64_t kImagesLeftToTheWalk = 8;
     // How far the reader may run ahead of the walk.
     static constexpr std::size_t kMaxPreparedImages = 1024;
     static constexpr std::size_t kMaxPreparedTextBytes = std::size_t{1} << 20;

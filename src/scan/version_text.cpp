@@ -123,12 +123,12 @@ ImageReading ReadImage(const std::string& path) {
 }
 
 std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size) {
-    FileStamp stamps[2];
-    int reads = 0;
-    std::optional<ImageReading> reading =
-        ReadImageWith([&] { return ReadWholeFileUpTo(path, max_size, stamps[reads++]); });
-    if (!reading || stamps[0] != stamps[1]) return std::nullopt;
-    return StampedReading{std::move(*reading), stamps[1]};
+    FileStamp stamp;
+    const std::optional<ByteBuffer> copy = ReadWholeFileUpTo(path, max_size, stamp);
+    if (!copy) return std::nullopt;
+    std::string text = ExtractVersionText({copy->data(), static_cast<std::size_t>(copy->size())});
+    if (text.empty()) text = kNoDataText;
+    return StampedReading{{std::move(text), copy->size()}, stamp};
 }
 
 void ReadFirmwareVersion(const std::string& path, std::string& result) { result = ReadImage(path).text; }

@@ -33,11 +33,12 @@ struct ImageReading {
 ImageReading ReadImage(const std::string& path);
 struct StampedReading {
     ImageReading reading;
-    FileStamp stamp;  // of the file both reads saw
+    FileStamp stamp;  // of the file that was read
 };
 
-// The same for an image of at most `max_size` bytes; nothing when either read finds it
-// larger or the two reads did not see the same unchanged file.
+// What ReadImage gives for an image of at most `max_size` bytes, as long as the file keeps
+// `stamp`: one read serves both searches, since two reads of a file that does not change
+// give the same bytes. Nothing when the file is larger.
 std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size);
 
 void ReadFirmwareVersion(const std::string& path, std::string& result);

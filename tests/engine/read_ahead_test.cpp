@@ -134,11 +134,13 @@ TEST_F(ReadAheadTest, GivesWhatTheWalkReadingAloneGives) {
     }
 }
 
-// A large image first holds the walk while the reader prepares the small ones behind it;
-// then the test changes them, as another program could.
+// A large image first holds the walk while the reader prepares the small ones behind it
+// (all but the first few, which are the walk's own to read); then the test changes them,
+// as another program could.
 class ChangedBehindTheReader : public ReadAheadTest {
 protected:
     static constexpr int kSmall = 100;
+    static constexpr int kPrepared = kSmall + 1 - static_cast<int>(ReadAheadImageSource::kImagesLeftToTheWalk);
     RecordingScan scan;
     ReadAheadImageSource read_ahead;
 
@@ -155,7 +157,7 @@ protected:
     void OnceAllArePrepared(const std::function<void()>& change) {
         scan.on_pump = [&, change](int pump) {
             if (pump != 1) return;
-            read_ahead.WaitUntilPreparedForTesting(kSmall);
+            read_ahead.WaitUntilPreparedForTesting(kPrepared);
             change();
         };
     }
@@ -164,7 +166,7 @@ protected:
 TEST_F(ChangedBehindTheReader, UnchangedImagesAreTakenFromTheReader) {
     OnceAllArePrepared([] {});
     Scan(scan, {tree.Path("fw")});
-    EXPECT_EQ(read_ahead.ReadingsUsedForTesting(), static_cast<std::uint64_t>(kSmall));
+    EXPECT_EQ(read_ahead.ReadingsUsedForTesting(), static_cast<std::uint64_t>(kPrepared));
 }
 
 TEST_F(ChangedBehindTheReader, RemovedRewrittenAndReplacedImagesAreReadAnew) {

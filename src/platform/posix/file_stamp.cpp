@@ -45,17 +45,16 @@ bool ChangedWellBefore(const FileStamp& stamp, std::int64_t instant) {
     return stamp.changed_ns < instant - (whole_seconds ? kWholeSecondMargin : kFineClockMargin);
 }
 
-std::optional<std::int64_t> HintWholeFileRead(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
+std::optional<std::int64_t> HintWholeFileRead(const std::string& path, std::int64_t min_bytes) {
     struct stat st {};
-    std::optional<std::int64_t> size;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (st.st_size >= min_bytes) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return std::nullopt;
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
-        size = st.st_size;
+        ::close(fd);
     }
-    ::close(fd);
-    return size;
+    return static_cast<std::int64_t>(st.st_size);
 }
 
 }  // namespace velkoran
