@@ -40,6 +40,8 @@ private:
 // read failure when fewer bytes arrive than the file's size, and the out-of-memory
 // failure when no buffer of that size can be had.
 ByteBuffer ReadWholeFile(const std::string& path);
+// The same, with the stamp of the file that was read.
+ByteBuffer ReadWholeFile(const std::string& path, FileStamp& stamp);
 // The same for a file of at most `max_size` bytes, with the stamp of the file that was read;
 // a larger one is closed again unread and gives nothing, so that a caller can leave large
 // files to be read elsewhere.

@@ -87,46 +87,43 @@ std::string ExtractVersionText(std::string_view data) {
 
 namespace {
 
-// Both reads of ReadImage, each copy obtained through `read_copy`; nothing when a copy
-// cannot be had. A text can be as long as the image, and building it beside the image's
-// copy can exhaust memory that the copy alone did not: that is the same out-of-memory
-// failure as a copy that does not fit.
-template <typename ReadCopy>
-std::optional<ImageReading> ReadImageWith(ReadCopy read_copy) try {
-    std::string marker_text;
-    {
-        const std::optional<ByteBuffer> copy_a = read_copy();
-        if (!copy_a) return std::nullopt;
-        marker_text = MarkerText({copy_a->data(), static_cast<std::size_t>(copy_a->size())});
-    }
+std::string_view BytesOf(const ByteBuffer& copy) { return {copy.data(), static_cast<std::size_t>(copy.size())}; }
+
+}  // namespace
+
+// A text can be as long as the image, and building it beside the image's copy can exhaust
+// memory that the copy alone did not: that is the same out-of-memory failure as a copy
+// that does not fit.
+ImageReading ReadImage(const std::string& path) try {
     ImageReading reading;
-    {
-        // Read again even when the marker gave the text: a file that changed in between is
-        // searched forward in its new content.
-        const std::optional<ByteBuffer> copy_b = read_copy();
-        if (!copy_b) return std::nullopt;
-        reading.size = copy_b->size();
-        reading.text = TrimUnderscores(marker_text);
-        if (reading.text.empty())
-            reading.text = TrimUnderscores(StackendText({copy_b->data(), static_cast<std::size_t>(copy_b->size())}));
+    std::string marker_text;
+    const std::int64_t started = FileClockNow();
+    FileStamp stamp;
+    ByteBuffer copy = ReadWholeFile(path, stamp);
+    marker_text = MarkerText(BytesOf(copy));
+    // The forward search runs on a second read of the file, so that a file changed in
+    // between is searched in its new content. When the file provably has not changed
+    // since before the first read, that second read would give these very bytes: they
+    // serve again, and a large image is not copied twice.
+    if (!ChangedWellBefore(stamp, started) || StampOf(path) != stamp) {
+        copy.Release();
+        copy = ReadWholeFile(path);
     }
+    reading.size = copy.size();
+    reading.text = TrimUnderscores(marker_text);
+    if (reading.text.empty()) reading.text = TrimUnderscores(StackendText(BytesOf(copy)));
+    copy.Release();
     if (reading.text.empty()) reading.text = kNoDataText;
     return reading;
 } catch (const std::bad_alloc&) {
     throw OutOfMemoryFailure();
 }
 
-}  // namespace
-
-ImageReading ReadImage(const std::string& path) {
-    return *ReadImageWith([&path] { return std::optional<ByteBuffer>(ReadWholeFile(path)); });
-}
-
 std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size) {
     FileStamp stamp;
     const std::optional<ByteBuffer> copy = ReadWholeFileUpTo(path, max_size, stamp);
     if (!copy) return std::nullopt;
-    std::string text = ExtractVersionText({copy->data(), static_cast<std::size_t>(copy->size())});
+    std::string text = ExtractVersionText(BytesOf(*copy));
     if (text.empty()) text = kNoDataText;
     return StampedReading{{std::move(text), copy->size()}, stamp};
 }

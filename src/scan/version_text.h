@@ -29,7 +29,9 @@ struct ImageReading {
     std::int64_t size = 0;
 };
 
-// Reads the file twice, once for each search, holding one copy at a time.
+// Reads the file once for each search, holding one copy at a time; a file that provably
+// did not change since before the first read is not read a second time, as that read would
+// give the same bytes.
 ImageReading ReadImage(const std::string& path);
 struct StampedReading {
     ImageReading reading;

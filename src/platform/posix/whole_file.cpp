@@ -84,6 +84,10 @@ std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional
 
 ByteBuffer ReadWholeFile(const std::string& path) { return *ReadWholeFileOf(path, std::nullopt, nullptr); }
 
+ByteBuffer ReadWholeFile(const std::string& path, FileStamp& stamp) {
+    return *ReadWholeFileOf(path, std::nullopt, &stamp);
+}
+
 std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileStamp& stamp) {
     return ReadWholeFileOf(path, max_size, &stamp);
 }
