@@ -1,6 +1,5 @@
 #include "read_ahead_source.h"
 
-#include <chrono>
 #include <new>
 #include <system_error>
 
@@ -12,10 +11,6 @@
 namespace velkoran {
 
 namespace {
-
-// A small image takes the reader some microseconds: watching for it that long costs less
-// than going to sleep and being woken.
-constexpr auto kWatchTime = std::chrono::microseconds(50);
 
 // What the reader learns of one image; nothing that a failure would tell, since the walk
 // meets every failure itself. `large`: the image is the walk's to read.
@@ -184,12 +179,6 @@ std::optional<ReadAheadImageSource::Prepared> ReadAheadImageSource::Take(const s
         }
         if (in_hand_ != path) return std::nullopt;
         // The reader began this very image before the walk reached it: it finishes sooner.
-        const auto give_up = std::chrono::steady_clock::now() + kWatchTime;
-        while (in_hand_ == path && std::chrono::steady_clock::now() < give_up) {
-            lock.unlock();
-            std::this_thread::yield();
-            lock.lock();
-        }
         walk_waits_ = true;
         walk_wake_.wait(lock, [&] { return in_hand_ != path; });
         walk_waits_ = false;
