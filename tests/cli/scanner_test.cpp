@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
+#include <tuple>
 
 #include "support/scanner_process.h"
 #include "support/temp_tree.h"
@@ -141,6 +144,30 @@ TEST_F(ScannerTest, ProgressAppearsOnlyOnATerminalAndIsTakenAwayAgain) {
     ASSERT_GE(failing.err.size(), message.size() + clear.size());
     EXPECT_EQ(failing.err.substr(failing.err.size() - message.size() - clear.size()), clear + message);
     EXPECT_EQ(failing.status, 1);
+}
+
+TEST(ScannerReadAheadTest, PrintsLogsAndReportsWhatTheScannerReadingAloneDoes) {
+    TempTree tree;
+    for (int folder = 0; folder < 6; ++folder)
+        for (int i = 0; i < 150; ++i)
+            tree.File("fw/" + std::to_string(folder) + "/image" + std::to_string(i) + ".bin",
+                      i % 3 == 0 ? "no marker" : M + "V" + std::to_string(folder * 1000 + i) + "\x01");
+    tree.File("fw/3/large.bin", std::string(400 << 10, 'x') + M + "LARGE\x01");
+    tree.Link("fw/4/image75-gone.bin", "nowhere");
+    // Readings of files changed within the file system clock's last ticks are never used.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const auto scan = [&](bool read_ahead) {
+        std::vector<std::string> args = {"--keep-going", "--stats", "--log", tree.Path("log.txt"), "--new-log",
+                                         tree.Path("fw")};
+        if (!read_ahead) args.insert(args.begin(), "--no-read-ahead");
+        ScannerRun run = RunScanner(args);
+        run.err = std::regex_replace(run.err, std::regex("seconds=[0-9.]+"), "seconds=");
+        return std::tuple{run.status, run.out, run.err, ReadAll(tree.Path("log.txt"))};
+    };
+    const auto alone = scan(false);
+    EXPECT_EQ(std::get<0>(alone), 1);
+    EXPECT_NE(std::get<2>(alone).find("image75-gone.bin"), std::string::npos);
+    EXPECT_EQ(scan(true), alone);
 }
 
 TEST(ScannerCommandLineTest, UsageErrorsExitTwoWithTheShortUsage) {
