@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSettings>
 #include <cerrno>
 #include <memory>
 
@@ -30,6 +31,17 @@ std::string TitleOfProgramFile(const QString& path) {
     return PathBytes(name);
 }
 
+// Qt's own file dialog keeps its history, last folder and view state in a settings file
+// of Qt's; this program stores nothing between runs, so settings go to a place below a
+// device, where no folder can be made and nothing is read or written. Within a run the
+// dialogs keep their file name in their components.
+void StoreNoSettings() {
+    static const QString kNowhere = QStringLiteral("/dev/null/velkoran-keeps-no-settings");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, kNowhere);
+}
+
 }  // namespace
 
 TApplication* const Application = &the_application;
@@ -37,6 +49,7 @@ TApplication* const Application = &the_application;
 void TApplication::Initialize(int& argc, char** argv) {
     if (QApplication::instance() == nullptr) OwnQApplication() = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    StoreNoSettings();
     title_ = TitleOfProgramFile(QCoreApplication::applicationFilePath());
     terminated_ = false;
     active_form_ = nullptr;
