@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -99,15 +100,23 @@ TEST(ListFolder, PassesOverAFolderThatCannotBeListedButNotAProcessOutOfDescripto
     FolderListing listing;
     EXPECT_FALSE(ListFolder(tree.Path("absent"), listing));
     EXPECT_FALSE(ListFolder(tree.Path("fw/a.bin"), listing));
+    // The failure is looked at only once descriptors are back: a sanitizer's runtime needs
+    // one of its own to check a call on it.
+    std::exception_ptr raised;
     {
         const LoweredLimit no_descriptor_left(RLIMIT_NOFILE, static_cast<rlim_t>(LowestFreeDescriptor()));
         try {
             ListFolder(tree.Path("fw"), listing);
-            ADD_FAILURE() << "listed without a descriptor";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Kind(), FailureKind::kInOut);
-            EXPECT_EQ(failure.Message(), "Too many open files");
+        } catch (...) {
+            raised = std::current_exception();
         }
+    }
+    ASSERT_TRUE(raised) << "listed without a descriptor";
+    try {
+        std::rethrow_exception(raised);
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Kind(), FailureKind::kInOut);
+        EXPECT_EQ(failure.Message(), "Too many open files");
     }
     EXPECT_TRUE(ListFolder(tree.Path("fw"), listing));
 }
