@@ -24,6 +24,10 @@ namespace {
 class ScanButtonBusy {
 public:
     explicit ScanButtonBusy(TButton& button) : button_(button), had_focus_(button.Focused()) {
+        // A disabled button hands its focus on to the next control, the memo, where keys
+        // typed during the run would land; the focus stays nowhere until the user puts it
+        // somewhere, and comes back here at the end.
+        if (had_focus_) button_.GiveUpFocus();
         button_.SetEnabled(false);
     }
     ~ScanButtonBusy() {

@@ -163,6 +163,36 @@ private slots:
         CheckCompletionMessage(answers.Shown()[1]);
     }
 
+    // Keys typed during a walk reach the memo only once the user has put the focus there;
+    // at the end the focus is back on SCAN.
+    void keysDuringAWalkGoWhereTheUserPutTheFocus() {
+        TempTree home;
+        TempTree start;
+        for (const char* name : {"a.bin", "b.bin", "c.bin"}) start.File(name, Image("V"));
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        // Through the window, as the window system delivers keys: to the focused control.
+        const auto type = [](Qt::Key key) { QTest::keyClick(WidgetOf(*Form1)->windowHandle(), key); };
+        const WhenMemoHas after_first_block(3, [&] {
+            type(Qt::Key_X);
+            type(Qt::Key_Return);
+        });
+        const WhenMemoHas after_second_block(6, [&] {
+            QTest::mouseClick(WidgetOf(*Form1->Memo1)->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")),
+                              Qt::LeftButton);
+            type(Qt::Key_Y);
+        });
+        const auto scan_has_focus = [] { return WidgetOf(*Form1)->focusWidget() == WidgetOf(*Form1->Button1); };
+        QVERIFY(scan_has_focus());
+        type(Qt::Key_Return);
+
+        QCOMPARE(answers.Shown().size(), std::size_t{1});
+        const std::string memo = Shown(*Form1->Memo1);
+        QVERIFY2(memo.find('x') == std::string::npos, memo.c_str());
+        QVERIFY2(memo.find('y') != std::string::npos, memo.c_str());
+        QVERIFY(scan_has_focus());
+    }
+
     // The log switch decides anew for every block; SCAN cannot start a second run inside
     // the first.
     void switchOffAndScanDuringAWalk() {

@@ -24,6 +24,9 @@ public:
 
     bool Focused() const;
     void SetFocus();
+    // Takes the keyboard focus away without handing it on: keys reach no control until
+    // the user puts the focus somewhere.
+    void GiveUpFocus();
 
     // Places the docked controls inside this control's client area again.
     void Realign();

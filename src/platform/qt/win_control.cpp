@@ -35,6 +35,8 @@ bool TWinControl::Focused() const { return Peer().Widget()->hasFocus(); }
 
 void TWinControl::SetFocus() { Peer().Widget()->setFocus(Qt::OtherFocusReason); }
 
+void TWinControl::GiveUpFocus() { Peer().Widget()->clearFocus(); }
+
 void TWinControl::Realign() {
     std::vector<TControl*> docked;
     std::vector<DockedBox> boxes;
