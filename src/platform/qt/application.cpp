@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSettings>
 #include <cerrno>
 #include <memory>
@@ -50,6 +51,9 @@ void TApplication::Initialize(int& argc, char** argv) {
     if (QApplication::instance() == nullptr) OwnQApplication() = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     StoreNoSettings();
+    // Installed, the desktop pairs the windows with the program's menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velkoran"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velkoran")));
     title_ = TitleOfProgramFile(QCoreApplication::applicationFilePath());
     terminated_ = false;
     active_form_ = nullptr;
