@@ -1,8 +1,15 @@
-// What the program draws itself, as pixels: group box captions on their frames with the
-// controls inside.
+// What the program draws or dresses itself, as pixels and widget settings: group box
+// captions on their frames with the controls inside, and message boxes in the windows'
+// font with a plain OK button.
+#include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
+#include <QProxyStyle>
 #include <algorithm>
+#include <stdexcept>
 
+#include "modal_answers.h"
+#include "platform/controls/application.h"
 #include "platform/qt/widget_of.h"
 #include "program_session.h"
 #include "support/temp_tree.h"
@@ -78,12 +85,39 @@ private:
     QRect caption_;
 };
 
+// Every text of a message box, with its font and, for a button, whether it has an icon.
+QStringList Dressing(QWidget* box, const QFont& expected_font) {
+    QStringList dressing;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            dressing << label->text() + (label->font() == expected_font ? QString() : QStringLiteral(" in another font"));
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        dressing << QStringLiteral("[%1]%2%3")
+                        .arg(button->text(), button->font() == expected_font ? QString() : QStringLiteral(" in another font"),
+                             button->icon().isNull() ? QString() : QStringLiteral(" with an icon"));
+    return dressing;
+}
+
+// A desktop style that gives a dialog's standard buttons icons, as some do.
+class ButtonsWithIcons : public QProxyStyle {
+public:
+    ButtonsWithIcons() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 }  // namespace
 
 class LookTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QApplication::setStyle(new ButtonsWithIcons); }
+
     // The caption breaks the top line and straddles it, set in from the frame's left end;
     // the box's controls lie inside the frame with nothing of it drawn under them.
     void groupBoxCaptionsSitOnTheirFrames() {
@@ -122,6 +156,29 @@ private slots:
                 QVERIFY2(!picture.DrawnUnder(bounds), qPrintable(where + ", drawn under it"));
             }
         }
+    }
+
+    // Both boxes set every text in the windows' font, and their one OK button is as plain
+    // as the windows' buttons.
+    void messageBoxesMatchTheWindows() {
+        const TempTree home;
+        const ProgramSession program(home.Root(), home.Root());
+        const QFont window_font = WidgetOf(*Form1)->font();
+        ModalAnswers answers;
+        QStringList error_report, completion_message;
+        answers.Then([&](QWidget* box) {
+            error_report = Dressing(box, window_font);
+            ClickOk(box);
+        });
+        answers.Then([&](QWidget* box) {
+            completion_message = Dressing(box, window_font);
+            ClickOk(box);
+        });
+        Application->ShowException(std::runtime_error("Disk full"));
+        ShowMessage("done");
+
+        QCOMPARE(error_report, QStringList({"Disk full.", "[OK]"}));
+        QCOMPARE(completion_message, QStringList({"done", "[OK]"}));
     }
 };
 
