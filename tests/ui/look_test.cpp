@@ -1,9 +1,11 @@
 // What the program draws or dresses itself, as pixels and widget settings: group box
-// captions on their frames with the controls inside, and message boxes in the windows'
-// font with a plain OK button.
+// captions on their frames with the controls inside, message boxes in the windows' font
+// with a plain OK button, and the save dialog's filter as its text alone.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QProxyStyle>
 #include <algorithm>
 #include <stdexcept>
@@ -179,6 +181,37 @@ private slots:
 
         QCOMPARE(error_report, QStringList({"Disk full.", "[OK]"}));
         QCOMPARE(completion_message, QStringList({"done", "[OK]"}));
+    }
+
+    // The save dialog's one filter reads as its text alone and still lists only its
+    // pattern's files.
+    void saveDialogFilterReadsAsItsText() {
+        const TempTree home;
+        const ProgramSession program(home.Root(), home.Root());
+        const TempTree folder;
+        folder.File("notes.txt");
+        folder.File("image.bin");
+        Form1->SaveDialog1->AnswerNextExecuteForTesting(folder.Path("log.txt"));
+        Click(*Form1->Button4);
+
+        ModalAnswers answers;
+        QStringList filters, listed;
+        bool read_in_time = false;
+        answers.Then([&](QWidget* dialog) {
+            const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
+            const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            // The folder is read on a thread of its own.
+            read_in_time = QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) > 0; });
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            CancelFileDialog(dialog);
+        });
+        Click(*Form1->Button4);
+
+        QCOMPARE(filters, QStringList({"текстовый файл"}));
+        QVERIFY(read_in_time);
+        QCOMPARE(listed, QStringList({"notes.txt"}));
     }
 };
 
