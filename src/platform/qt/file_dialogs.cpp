@@ -73,6 +73,8 @@ bool TFileDialog::RunDialog() {
     dialog.setFileMode((options_ & ofFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (options_ & ofOverwritePrompt) == 0);
     dialog.setSizeGripEnabled((options_ & ofEnableSizing) != 0);
+    // A filter entry reads as its text alone; its patterns still choose the files listed.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = NameFilters(filter_);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     const QString suffix = Suffix(default_ext_);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "design_font.h"
 #include "platform/controls/application.h"
 #include "platform/controls/memo.h"
 #include "platform/failure.h"
@@ -13,14 +14,21 @@ namespace velkoran {
 
 namespace {
 
-// Centred on the screen once its final size is known: a message box sizes itself to its
-// text only as it is shown, after Qt has placed it by its earlier size.
-class CenteredMessageBox : public QMessageBox {
+// One OK button, both default and cancel, and the windows' font: the application's font
+// is the desktop's, usually larger, and a style may give a standard button an icon that no
+// button of the windows has. Centred on the screen once its final size is known: a message box sizes itself to
+// its text only as it is shown, after Qt has placed it by its earlier size.
+class ProgramMessageBox : public QMessageBox {
 public:
-    CenteredMessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text) {
+    ProgramMessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text) {
         // Owned by no window, so that it disables every window of the program while open.
         setWindowModality(Qt::ApplicationModal);
         setTextFormat(Qt::PlainText);
+        setFont(DesignFont());
+        QPushButton* ok = addButton(QMessageBox::Ok);
+        ok->setIcon(QIcon());
+        setDefaultButton(ok);
+        setEscapeButton(ok);
     }
 
 protected:
@@ -39,19 +47,14 @@ protected:
 void TApplication::ShowException(const std::exception& failure) {
     FlushPendingMemoLines();
     if (terminated_) return;
-    CenteredMessageBox box(QMessageBox::Critical, PathQString(title_), PathQString(ErrorReportText(failure.what())));
-    box.setStandardButtons(QMessageBox::Ok);
+    ProgramMessageBox box(QMessageBox::Critical, PathQString(title_), PathQString(ErrorReportText(failure.what())));
     box.exec();
 }
 
 void ShowMessage(const std::string& text) {
     FlushPendingMemoLines();
     if (Application->Terminated()) return;
-    CenteredMessageBox box(QMessageBox::NoIcon, PathQString(Application->Title()), ProgramQString(text));
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    ok->setIcon(QIcon());
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    ProgramMessageBox box(QMessageBox::NoIcon, PathQString(Application->Title()), ProgramQString(text));
     box.exec();
 }
 
