@@ -78,7 +78,7 @@ double Median(std::vector<double> values) {
 void PrepareWindow(const Options& options) {
     Form1->Show();
     QApplication::processEvents();
-    if (!DirMode) throw Failure("the main window did not apply its start-up defaults");
+    if (!DirMode) throw Failure(FailureKind::kUnknown, "the main window did not apply its start-up defaults");
     Form2->DirectoryListBox1->SetDirectory(options.folder);
     Form1->CheckBox1->SetChecked(!options.log.empty());
     if (!options.log.empty()) {
