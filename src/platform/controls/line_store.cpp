@@ -20,7 +20,7 @@ std::string_view AsBytes(const std::u16string& text) {
 
 std::u16string AsText(std::string_view bytes) {
     std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
-    std::memcpy(text.data(), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(text.data(), bytes.data(), bytes.size());
     return text;
 }
 
