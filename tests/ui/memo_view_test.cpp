@@ -139,6 +139,10 @@ private slots:
 
         QTest::mouseDClick(area, Qt::LeftButton, {}, At(1, "ga"));
         QCOMPARE(Selected(), QStringLiteral("gamma"));
+        QTest::mouseDClick(area, Qt::LeftButton, {}, At(0, "al"));
+        QCOMPARE(Selected(), QStringLiteral("alpha"));
+        QTest::mouseClick(area, Qt::LeftButton, {}, At(0, "al"));
+        QCOMPARE(Selected(), QStringLiteral("alpha b!eta\n"));
 
         QTest::mousePress(area, Qt::LeftButton, {}, At(0, "alpha "));
         QTest::mouseMove(area, At(1, "gam"));

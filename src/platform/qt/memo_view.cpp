@@ -1,17 +1,11 @@
 #include "memo_view.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleHints>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace velkoran {
 
@@ -145,153 +139,6 @@ void MemoView::RestartBlink() {
     else
         blink_.stop();
     viewport()->update();
-}
-
-void MemoView::mousePressEvent(QMouseEvent* event) {
-    const TextPosition at = PositionAt(event->position());
-    if (event->button() == Qt::LeftButton) {
-        const bool third_click = since_double_click_.isValid() &&
-                                 since_double_click_.elapsed() < QApplication::doubleClickInterval() &&
-                                 (event->position().toPoint() - double_click_at_).manhattanLength() <
-                                     QApplication::startDragDistance();
-        since_double_click_.invalidate();
-        if (third_click) {
-            const bool last = at.line + 1 == document_.LineCount();
-            document_.Select({at.line, 0}, last ? document_.End() : TextPosition{at.line + 1, 0});
-        } else {
-            document_.MoveCaret(at, event->modifiers() & Qt::ShiftModifier);
-            selecting_ = true;
-        }
-        Moved();
-    } else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-        document_.MoveCaret(at, false);
-        Paste(QClipboard::Selection);
-    } else {
-        QAbstractScrollArea::mousePressEvent(event);
-    }
-}
-
-void MemoView::mouseMoveEvent(QMouseEvent* event) {
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
-    document_.MoveCaret(PositionAt(event->position()), true);
-    Moved();
-}
-
-void MemoView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) selecting_ = false;
-}
-
-void MemoView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const TextPosition at = PositionAt(event->position());
-    const auto [from, to] = LaidOut(at.line).WordAround(at.column);
-    document_.Select({at.line, from}, {at.line, to});
-    since_double_click_.start();
-    double_click_at_ = event->position().toPoint();
-    Moved();
-}
-
-void MemoView::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt's own entries and their translations, as its text areas offer them.
-    const auto entry = [](const char* text, QKeySequence::StandardKey key) {
-        return QCoreApplication::translate("QWidgetTextControl", text) + QLatin1Char('\t') +
-               QKeySequence(key).toString(QKeySequence::NativeText);
-    };
-    const bool selected = document_.HasSelection();
-    const bool pastable = !QApplication::clipboard()->text().isEmpty();
-    QMenu menu(this);
-    menu.addAction(entry("&Undo", QKeySequence::Undo), [this] { Undo(); })->setEnabled(document_.CanUndo());
-    menu.addAction(entry("&Redo", QKeySequence::Redo), [this] { Redo(); })->setEnabled(document_.CanRedo());
-    menu.addSeparator();
-    menu.addAction(entry("Cu&t", QKeySequence::Cut), [this] { Cut(); })->setEnabled(selected);
-    menu.addAction(entry("&Copy", QKeySequence::Copy), [this] { Copy(); })->setEnabled(selected);
-    menu.addAction(entry("&Paste", QKeySequence::Paste), [this] { Paste(QClipboard::Clipboard); })
-        ->setEnabled(pastable);
-    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), [this] { EraseSelection(); })
-        ->setEnabled(selected);
-    menu.addSeparator();
-    menu.addAction(entry("Select All", QKeySequence::SelectAll), [this] { SelectAll(); })
-        ->setEnabled(document_.End() != TextPosition{});
-    menu.exec(event->globalPos());
-}
-
-void MemoView::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty()) {
-        document_.Type(event->commitString().toStdU16String());
-        Changed();
-    }
-    event->accept();
-}
-
-QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const TextPosition caret = document_.Caret();
-    switch (query) {
-        case Qt::ImCursorRectangle:
-            return QRect(viewport()->mapTo(this, CaretRect().topLeft()), CaretRect().size());
-        case Qt::ImCursorPosition:
-            return caret.column;
-        case Qt::ImAnchorPosition:
-            return document_.Anchor().line == caret.line ? document_.Anchor().column : caret.column;
-        case Qt::ImSurroundingText:
-            return QString::fromStdU16String(document_.LineText(caret.line));
-        case Qt::ImCurrentSelection:
-            return QString::fromStdU16String(document_.SelectedText());
-        default:
-            return QAbstractScrollArea::inputMethodQuery(query);
-    }
-}
-
-void MemoView::Copy() {
-    if (!document_.HasSelection()) return;
-    QApplication::clipboard()->setText(QString::fromStdU16String(document_.SelectedText()));
-}
-
-void MemoView::Cut() {
-    Copy();
-    EraseSelection();
-}
-
-void MemoView::Paste(QClipboard::Mode mode) {
-    QString text = QApplication::clipboard()->text(mode);
-    if (text.isEmpty()) return;
-    // Whatever ends the lines on the clipboard, the memo's lines are separated by "\n".
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QChar separator : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
-        text.replace(separator, QLatin1Char('\n'));
-    document_.Paste(text.toStdU16String());
-    Changed();
-}
-
-void MemoView::Undo() {
-    if (document_.Undo()) Changed();
-}
-
-void MemoView::Redo() {
-    if (document_.Redo()) Changed();
-}
-
-void MemoView::EraseSelection() {
-    if (!document_.HasSelection()) return;
-    document_.EraseTo(document_.Caret());
-    Changed();
-}
-
-void MemoView::SelectAll() {
-    document_.SelectAll();
-    Moved();
-}
-
-void MemoView::Changed() {
-    UpdateScrollBars();
-    Moved();
-}
-
-void MemoView::Moved() {
-    EnsureCaretVisible();
-    RestartBlink();
-    QClipboard* clipboard = QApplication::clipboard();
-    if (document_.HasSelection() && clipboard->supportsSelection())
-        clipboard->setText(QString::fromStdU16String(document_.SelectedText()), QClipboard::Selection);
 }
 
 void MemoView::Widen(qreal width) {
