@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 
 #include "platform/controls/application.h"
 #include "platform/failure.h"
+#include "platform/qt/memo_view.h"
 #include "platform/qt/widget_of.h"
 #include "ui/Unit2.h"
 #include "ui/program_windows.h"
@@ -78,7 +78,7 @@ double Median(std::vector<double> values) {
 void PrepareWindow(const Options& options) {
     Form1->Show();
     QApplication::processEvents();
-    if (!DirMode) throw Failure("the main window did not apply its start-up defaults");
+    if (!DirMode) throw Failure(FailureKind::kUnknown, "the main window did not apply its start-up defaults");
     Form2->DirectoryListBox1->SetDirectory(options.folder);
     Form1->CheckBox1->SetChecked(!options.log.empty());
     if (!options.log.empty()) {
@@ -89,9 +89,8 @@ void PrepareWindow(const Options& options) {
 
 int Bench(const Options& options) {
     PrepareWindow(options);
-    auto* memo = static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1));
     auto* scan = static_cast<QAbstractButton*>(WidgetOf(*Form1->Button1));
-    ScanProbe probe(*memo);
+    ScanProbe probe(*Form1->Memo1);
     const long baseline_kib = ResidentKib("VmRSS");
 
     std::vector<RunFigures> runs;
@@ -121,8 +120,10 @@ int Bench(const Options& options) {
     }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    // The memo holds its text as UTF-16.
-    const long long memo_text_bytes = 2 * runs.back().memo_chars;
+    // The memo's text as UTF-16, as a text area would hold it, with one line end each;
+    // counted once the peak is taken, as the count makes a copy of the text.
+    const long long memo_text_bytes =
+        2 * (static_cast<const MemoView*>(WidgetOf(*Form1->Memo1))->PlainText().size() + 1);
     std::printf("summary: runs=%zu median_seconds=%.4f blocks=%d first_blocks_seconds=%.4f "
                 "last_blocks_seconds=%.4f max_timer_gap_ms=%.1f baseline_rss_kib=%ld peak_rss_kib=%ld "
                 "memo_text_bytes=%lld\n",

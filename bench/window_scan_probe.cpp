@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
-#include <QTextDocument>
 #include <algorithm>
+
+#include "platform/qt/memo_view.h"
+#include "platform/qt/widget_of.h"
 
 namespace velkoran::bench {
 
@@ -14,20 +16,14 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 }  // namespace
 
-ScanProbe::ScanProbe(QPlainTextEdit& memo) : memo_(memo) {
+ScanProbe::ScanProbe(const TMemo& memo)
+    : lines_(memo.Lines()), memo_area_(static_cast<const MemoView*>(WidgetOf(memo))->viewport()) {
     ticker_.setTimerType(Qt::PreciseTimer);
     ticker_.setInterval(kTimerMilliseconds);
     QObject::connect(&ticker_, &QTimer::timeout, [this] { ticks_.push_back(Clock::now()); });
-    // The memo's document changes its block count only when the memo hands its waiting
-    // lines over, so these samples show when the blocks reached the screen.
-    QObject::connect(memo_.document(), &QTextDocument::blockCountChanged,
-                     [this] { samples_.push_back({Clock::now(), MemoLines()}); });
 }
 
-int ScanProbe::MemoLines() const {
-    const QTextDocument* document = memo_.document();
-    return document->isEmpty() ? 0 : document->blockCount();
-}
+int ScanProbe::MemoLines() const { return lines_.Count(); }
 
 RunFigures ScanProbe::Run(QAbstractButton& scan) {
     ticks_.clear();
@@ -47,7 +43,6 @@ RunFigures ScanProbe::Run(QAbstractButton& scan) {
     figures.seconds = Seconds(end - start);
     figures.completed = box_seen_ && !box_critical_;
     figures.message = box_text_;
-    figures.memo_chars = memo_.document()->characterCount();
     const int lines = MemoLines() - lines_before;
     figures.blocks = lines / 3;
     if (figures.blocks >= kTimedBlocks) {
@@ -78,6 +73,7 @@ Clock::time_point ScanProbe::TimeAtLines(int lines) const {
 }
 
 bool ScanProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memo_area_ && event->type() == QEvent::Paint) samples_.push_back({Clock::now(), MemoLines()});
     if (event->type() == QEvent::Show) {
         if (auto* box = qobject_cast<QMessageBox*>(watched); box != nullptr && !box_seen_) {
             box_shown_ = Clock::now();

@@ -5,11 +5,12 @@
 
 #include <QAbstractButton>
 #include <QObject>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include "platform/controls/memo.h"
 
 namespace velkoran::bench {
 
@@ -28,14 +29,13 @@ struct RunFigures {
     double last_blocks_seconds = -1;
     double max_timer_gap_ms = 0;
     int timer_ticks = 0;
-    bool completed = false;    // the closing message was the completion message
-    std::string message;       // its text, UTF-8
-    long long memo_chars = 0;  // characters the memo holds at the end
+    bool completed = false;  // the closing message was the completion message
+    std::string message;     // its text, UTF-8
 };
 
 class ScanProbe : public QObject {
 public:
-    explicit ScanProbe(QPlainTextEdit& memo);
+    explicit ScanProbe(const TMemo& memo);
 
     // Presses `scan`, closes the message box the run ends with, and returns the figures.
     RunFigures Run(QAbstractButton& scan);
@@ -52,7 +52,9 @@ private:
     // When the memo reached `lines` lines, interpolated between the hand-overs around it.
     Clock::time_point TimeAtLines(int lines) const;
 
-    QPlainTextEdit& memo_;
+    const TStrings& lines_;
+    // Where the memo draws its lines: each time it does, the lines it holds are on screen.
+    const QWidget* memo_area_;
     QTimer ticker_;
     std::vector<Clock::time_point> ticks_;
     std::vector<LineSample> samples_;

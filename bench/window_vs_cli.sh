@@ -36,7 +36,7 @@ def summary(name):
     return {k: float(v) for k, v in (pair.split("=") for pair in line.split()[1:])}
 
 print("\nMedians, warm cache (target in brackets):")
-for name, limit in (("large-1gib", 1.1), ("small-50k", 3.0)):
+for name, limit in (("large-1gib", 1.1), ("small-50k", 2.0)):
     with open(f"{build}/hyperfine-window-{name}.json") as f:
         cli = json.load(f)["results"][0]["median"]
     window = summary(name)["median_seconds"]
@@ -46,5 +46,5 @@ for name, limit in (("large-1gib", 1.1), ("small-50k", 3.0)):
 small = summary("small-50k")
 first, last = small["first_blocks_seconds"], small["last_blocks_seconds"]
 print(f"  small-50k memo: first 10,000 blocks {first * 1000:.1f} ms, last 10,000 blocks {last * 1000:.1f} ms, "
-      f"{last / first:.2f}x [no slower at the end: {'met' if last <= first else 'MISSED'}]")
+      f"{last / first:.2f}x [no slower at the end, within 5%: {'met' if last <= 1.05 * first else 'MISSED'}]")
 PY

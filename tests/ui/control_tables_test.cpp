@@ -133,7 +133,7 @@ private slots:
         const TForm1& f = *Form1;
         CheckWindow(f, "VELKORAN", {236, 130}, {713, 740},
                     {
-                        {"Memo1", f.Memo1, "QPlainTextEdit", nullptr, "", {0, 0, 713, 513}, 1},
+                        {"Memo1", f.Memo1, "QAbstractScrollArea", nullptr, "", {0, 0, 713, 513}, 1},
                         {"GroupBox1", f.GroupBox1, "QGroupBox", nullptr, "OPEN", {0, 513, 713, 56}, 2},
                         {"Button2", f.Button2, "QPushButton", f.GroupBox1, "DIR", {80, 16, 75, 25}, 0},
                         {"Button3", f.Button3, "QPushButton", f.GroupBox1, "FILE", {192, 16, 75, 25}, 1},

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 
 #include "platform/controls/application.h"
 #include "platform/cp1251.h"
+#include "platform/qt/memo_view.h"
 #include "platform/qt/widget_of.h"
 #include "scan/report_log.h"
 #include "ui/program_windows.h"
@@ -59,8 +59,8 @@ std::string Shown(const TControl& control) {
         text = box->title();
     else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
         text = edit->text();
-    else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
-        text = memo->toPlainText();
+    else if (const auto* memo = dynamic_cast<const MemoView*>(widget))
+        text = memo->PlainText();
     return text.toStdString();
 }
 

@@ -1,6 +1,7 @@
 // SCAN from start-up to the completion message, in folder and single-file mode, and
 // commands given in the middle of a walk, closing the main window among them. Runs that
 // end in a failure are the window fault tests' (tests/ui_faults).
+#include <QAbstractScrollArea>
 #include <QMessageBox>
 #include <QTimer>
 #include <map>
@@ -11,6 +12,7 @@
 #include "platform/controls/application.h"
 #include "platform/qt/widget_of.h"
 #include "program_session.h"
+#include "scan/report_log.h"
 #include "scan/version_text.h"
 #include "support/temp_tree.h"
 #include "ui/Unit2.h"
@@ -218,6 +220,32 @@ private slots:
         QCOMPARE(ReadAll(LogPath), LogBlock("V", paths[0]));
         QVERIFY(!LogFile.IsOpen());
         QVERIFY(Form1->Button1->Enabled());
+    }
+
+    // Keys typed into the memo while a walk adds blocks land where the caret is; the blocks
+    // still follow the last line, and undo takes back the typing alone.
+    void typingIntoTheMemoDuringAWalk() {
+        TempTree home;
+        TempTree start;
+        for (const char* name : {"a.bin", "b.bin", "c.bin"}) start.File(name, Image("V"));
+        const ProgramSession program(start.Root(), home.Root());
+        ModalAnswers answers;
+        auto* memo = static_cast<QAbstractScrollArea*>(WidgetOf(*Form1->Memo1));
+        const WhenMemoHas after_first_block(3, [memo] {
+            QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+            QTest::keyClicks(memo, "x");
+        });
+        Click(*Form1->Button1);
+
+        const TStrings& lines = Form1->Memo1->Lines();
+        const std::string separator(kSeparatorLine);
+        QCOMPARE(lines.Count(), 9);
+        QCOMPARE(lines[0], "x" + separator);
+        QCOMPARE(lines[3], separator);
+        QCOMPARE(lines[6], separator);
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(lines[0], separator);
+        QCOMPARE(lines.Count(), 9);
     }
 
     // The program ends only once the walk is over: every image still reaches the memo and

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "scan/report_log.h"
+#include "ui/search.h"
 #include "window_fault_support.h"
 
 namespace velkoran::fixtures {
@@ -68,6 +69,8 @@ private slots:
         const QString fw = QString::fromStdString(s.Fw(""));
         QCOMPARE(MemoText(), QString::fromStdString(std::string(kSeparatorLine)) + "\nV1\n" + fw + shown + "\n");
         QCOMPARE(LogOf(s.Log()), LogBlocks({s.Fw(logged.toStdString())}, "V1"));
+        // Read back, the path line is the bytes the log got, whatever the memo shows.
+        QCOMPARE(Form1->Memo1->Lines()[2], s.Fw(logged.toStdString()));
     }
 };
 

@@ -1,13 +1,10 @@
 // A multi-line editable text area with both scroll bars and no wrapping.
 //
-// Lines are added one at a time but reach the screen in batches: what was added is handed
-// to the text area at most every 30 ms, and at once whenever the lines are read or changed,
-// before any modal window, dialog or message box opens, and when an event handler returns.
-// Laying out and painting the text area after every line would cost far more than the
-// scan that produces the lines.
+// Each line added is in the memo's text at once, kept as its bytes, but reaches the screen
+// in batches: at most every 30 ms, and at once before any modal window, dialog or message
+// box opens and when an event handler returns. Only the lines in view are ever laid out,
+// so a line costs the same to add however many came before it.
 #pragma once
-
-#include <memory>
 
 #include "strings.h"
 #include "win_control.h"
@@ -17,16 +14,15 @@ namespace velkoran {
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TWinControl* parent);
-    ~TMemo() override;
 
-    TStrings& Lines() { return *lines_; }
-    const TStrings& Lines() const { return *lines_; }
+    TStrings& Lines() { return lines_; }
+    const TStrings& Lines() const { return lines_; }
 
 private:
-    std::unique_ptr<TStrings> lines_;
+    TStrings& lines_;
 };
 
-// Hands every memo's waiting lines to its text area.
+// Shows every memo's lines added since its last batch.
 void FlushPendingMemoLines();
 
 }  // namespace velkoran

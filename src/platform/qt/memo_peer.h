@@ -1,39 +1,35 @@
-// The memo's text area and the lines waiting to be handed to it.
+// The memo's Qt half: its text, kept toolkit-free, and the view that shows it.
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QTimer>
-#include <string>
-#include <vector>
-
 #include "control_peer.h"
+#include "memo_view.h"
+#include "platform/controls/line_codec.h"
+#include "platform/controls/memo_document.h"
 
 namespace velkoran {
 
-class MemoPeer : public ControlPeer {
+// Program text and paths to Qt's characters and back, as every other control shows them.
+class QtLineCodec : public LineCodec {
 public:
-    // At most this long between a line's arrival and its hand-over.
-    static constexpr int kBatchMilliseconds = 30;
+    std::u16string Decode(std::string_view bytes, LineKind kind) const override;
+    std::string Encode(std::u16string_view text, LineKind kind) const override;
+};
 
+// The text comes first, as a base, so that it is there before the view that shows it
+// and outlives it.
+struct MemoText {
+    QtLineCodec codec;
+    MemoDocument document{codec};
+};
+
+class MemoPeer : private MemoText, public ControlPeer {
+public:
     explicit MemoPeer(QWidget* parent);
     ~MemoPeer() override;
 
-    QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(Widget()); }
-
-    void Add(const std::string& bytes, bool path);
-    void Flush();
-
-    int Count();
-    std::string Line(int index);
-    void Clear();
-
-private:
-    struct PendingLine {
-        std::string bytes;
-        bool path;
-    };
-    std::vector<PendingLine> pending_;
-    QTimer timer_;
+    MemoDocument& Document() { return document; }
+    // Null once Qt has destroyed the widget with its window.
+    MemoView* View() const { return static_cast<MemoView*>(Widget()); }
 };
 
 }  // namespace velkoran
