@@ -174,15 +174,16 @@ private slots:
         const ProgramSession program(start.Root(), home.Root());
         ModalAnswers answers;
         // Through the window, as the window system delivers keys: to the focused control.
-        const auto type = [](Qt::Key key) { QTest::keyClick(WidgetOf(*Form1)->windowHandle(), key); };
+        // Keys whose characters no path or version text here holds.
+        const auto type = [](auto key) { QTest::keyClick(WidgetOf(*Form1)->windowHandle(), key); };
         const WhenMemoHas after_first_block(3, [&] {
-            type(Qt::Key_X);
+            type('#');
             type(Qt::Key_Return);
         });
         const WhenMemoHas after_second_block(6, [&] {
             QTest::mouseClick(WidgetOf(*Form1->Memo1)->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")),
                               Qt::LeftButton);
-            type(Qt::Key_Y);
+            type('%');
         });
         const auto scan_has_focus = [] { return WidgetOf(*Form1)->focusWidget() == WidgetOf(*Form1->Button1); };
         QVERIFY(scan_has_focus());
@@ -190,8 +191,8 @@ private slots:
 
         QCOMPARE(answers.Shown().size(), std::size_t{1});
         const std::string memo = Shown(*Form1->Memo1);
-        QVERIFY2(memo.find('x') == std::string::npos, memo.c_str());
-        QVERIFY2(memo.find('y') != std::string::npos, memo.c_str());
+        QVERIFY2(memo.find('#') == std::string::npos, memo.c_str());
+        QVERIFY2(memo.find('%') != std::string::npos, memo.c_str());
         QVERIFY(scan_has_focus());
     }
 
