@@ -17,16 +17,17 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of the file `path` names now, links followed; nothing when there is none.
-std::optional<FileStamp> StampOf(const std::string& path);
+// What a read saw of a file: the file's stamp, and when the read began.
+struct FileReadStamp {
+    FileStamp file;
+    std::int64_t read_started_ns = 0;
+};
 
-// A moment on the clock the file system takes its times from.
-std::int64_t FileClockNow();
-
-// Whether the file's last change lies far enough before `instant` that any change after it
-// must give another stamp. File times come from a coarse clock, so a write in the same tick
-// as a read could leave the stamp as it was; such a reading is never trusted.
-bool ChangedWellBefore(const FileStamp& stamp, std::int64_t instant);
+// Whether a read of `path` now would give the bytes that `read` saw: the path still names
+// a file of the same stamp, and that file had not changed shortly before the read began.
+// File times come from a coarse clock, so a write in the same tick as a read could leave
+// the stamp as it was; such a read is never trusted.
+bool UnchangedSinceRead(const std::string& path, const FileReadStamp& read);
 
 // Asks the system to bring the file's bytes in ahead of a read when it holds at least
 // `min_bytes` (smaller ones cost more to ask for than to read); its size, or nothing when

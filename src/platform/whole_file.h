@@ -40,12 +40,12 @@ private:
 // read failure when fewer bytes arrive than the file's size, and the out-of-memory
 // failure when no buffer of that size can be had.
 ByteBuffer ReadWholeFile(const std::string& path);
-// The same, with the stamp of the file that was read.
-ByteBuffer ReadWholeFile(const std::string& path, FileStamp& stamp);
-// The same for a file of at most `max_size` bytes, with the stamp of the file that was read;
+// The same, with what the read saw of the file.
+ByteBuffer ReadWholeFile(const std::string& path, FileReadStamp& stamp);
+// The same for a file of at most `max_size` bytes, with what the read saw of the file;
 // a larger one is closed again unread and gives nothing, so that a caller can leave large
 // files to be read elsewhere.
-std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileStamp& stamp);
+std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileReadStamp& stamp);
 
 // Test seam: while set, every whole-file read delivers at most this many bytes, the way a
 // file that shrinks or a failing device would.

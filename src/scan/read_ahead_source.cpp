@@ -16,10 +16,9 @@ namespace {
 // meets every failure itself. `large`: the image is the walk's to read.
 std::optional<StampedReading> ReadAhead(const std::string& path, bool& large) {
     try {
-        const std::int64_t started = FileClockNow();
         std::optional<StampedReading> reading = ReadSmallImage(path, ReadAheadImageSource::kMaxReadAheadBytes);
         large = !reading;
-        if (reading && ChangedWellBefore(reading->stamp, started)) return reading;
+        return reading;
     } catch (const Failure&) {
     } catch (const std::bad_alloc&) {
     }
@@ -69,9 +68,9 @@ void ReadAheadImageSource::WalkEnded() {
 ImageReading ReadAheadImageSource::Read(const std::string& path) {
     if (reader_.joinable()) {
         std::optional<Prepared> prepared = Take(path);
-        // Same file, same size, same times: the bytes a read now would give are the ones
-        // the reader saw.
-        if (prepared && prepared->reading && StampOf(path) == prepared->reading->stamp) {
+        // Same file, same size, same times, settled before the reader read it: the bytes a
+        // read now would give are the ones the reader saw.
+        if (prepared && prepared->reading && UnchangedSinceRead(path, prepared->reading->stamp)) {
             ++readings_used_;
             return std::move(prepared->reading->reading);
         }

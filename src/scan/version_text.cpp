@@ -97,15 +97,14 @@ std::string_view BytesOf(const ByteBuffer& copy) { return {copy.data(), static_c
 ImageReading ReadImage(const std::string& path) try {
     ImageReading reading;
     std::string marker_text;
-    const std::int64_t started = FileClockNow();
-    FileStamp stamp;
+    FileReadStamp stamp;
     ByteBuffer copy = ReadWholeFile(path, stamp);
     marker_text = MarkerText(BytesOf(copy));
     // The forward search runs on a second read of the file, so that a file changed in
     // between is searched in its new content. When the file provably has not changed
     // since before the first read, that second read would give these very bytes: they
     // serve again, and a large image is not copied twice.
-    if (!ChangedWellBefore(stamp, started) || StampOf(path) != stamp) {
+    if (!UnchangedSinceRead(path, stamp)) {
         copy.Release();
         copy = ReadWholeFile(path);
     }
@@ -120,7 +119,7 @@ ImageReading ReadImage(const std::string& path) try {
 }
 
 std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size) {
-    FileStamp stamp;
+    FileReadStamp stamp;
     const std::optional<ByteBuffer> copy = ReadWholeFileUpTo(path, max_size, stamp);
     if (!copy) return std::nullopt;
     std::string text = ExtractVersionText(BytesOf(*copy));

@@ -35,11 +35,11 @@ struct ImageReading {
 ImageReading ReadImage(const std::string& path);
 struct StampedReading {
     ImageReading reading;
-    FileStamp stamp;  // of the file that was read
+    FileReadStamp stamp;  // what the read saw of the file
 };
 
-// What ReadImage gives for an image of at most `max_size` bytes, as long as the file keeps
-// `stamp`: one read serves both searches, since two reads of a file that does not change
+// What ReadImage gives for an image of at most `max_size` bytes, as long as the file is
+// unchanged since that read (UnchangedSinceRead): one read serves both searches, since two reads of a file that does not change
 // give the same bytes. Nothing when the file is larger.
 std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size);
 

@@ -28,21 +28,19 @@ FileStamp StampOfStat(const struct stat& st) {
             st.st_ctim.tv_sec * kNanoseconds + st.st_ctim.tv_nsec};
 }
 
-std::optional<FileStamp> StampOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return StampOfStat(st);
-}
-
 std::int64_t FileClockNow() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return now.tv_sec * kNanoseconds + now.tv_nsec;
 }
 
-bool ChangedWellBefore(const FileStamp& stamp, std::int64_t instant) {
+bool UnchangedSinceRead(const std::string& path, const FileReadStamp& read) {
+    const FileStamp& stamp = read.file;
     const bool whole_seconds = stamp.changed_ns % kNanoseconds == 0 && stamp.modified_ns % kNanoseconds == 0;
-    return stamp.changed_ns < instant - (whole_seconds ? kWholeSecondMargin : kFineClockMargin);
+    const std::int64_t margin = whole_seconds ? kWholeSecondMargin : kFineClockMargin;
+    if (stamp.changed_ns >= read.read_started_ns - margin) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && StampOfStat(st) == stamp;
 }
 
 std::optional<std::int64_t> HintWholeFileRead(const std::string& path, std::int64_t min_bytes) {

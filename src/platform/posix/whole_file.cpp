@@ -52,14 +52,15 @@ namespace {
 
 // Nothing when the file turns out larger than `max_size`: then not a byte is read.
 std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional<std::int64_t> max_size,
-                                          FileStamp* stamp) {
+                                          FileReadStamp* stamp) {
+    const std::int64_t started = stamp != nullptr ? FileClockNow() : 0;
     // Non-blocking, so that a FIFO handed over by name cannot stall the program.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) throw FileOpenFailure(path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw FileOpenFailure(path, errno);
     if (S_ISDIR(st.st_mode)) throw FileOpenFailure(path, EISDIR);
-    if (stamp != nullptr) *stamp = StampOfStat(st);
+    if (stamp != nullptr) *stamp = {StampOfStat(st), started};
 
     const std::int64_t size = S_ISREG(st.st_mode) ? st.st_size : 0;
     if (max_size && size > *max_size) return std::nullopt;
@@ -84,11 +85,11 @@ std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional
 
 ByteBuffer ReadWholeFile(const std::string& path) { return *ReadWholeFileOf(path, std::nullopt, nullptr); }
 
-ByteBuffer ReadWholeFile(const std::string& path, FileStamp& stamp) {
+ByteBuffer ReadWholeFile(const std::string& path, FileReadStamp& stamp) {
     return *ReadWholeFileOf(path, std::nullopt, &stamp);
 }
 
-std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileStamp& stamp) {
+std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileReadStamp& stamp) {
     return ReadWholeFileOf(path, max_size, &stamp);
 }
 
