@@ -38,39 +38,26 @@ namespace {
     ::_exit(127);
 }
 
-// Reads the terminal's side until the child has closed its end. A child that does not
-// finish in time is killed, so that no test can hang.
-std::string DrainTerminal(int master, pid_t child, std::chrono::steady_clock::time_point give_up) {
-    std::string text;
-    char chunk[4096];
-    while (std::chrono::steady_clock::now() < give_up) {
-        pollfd ready{master, POLLIN, 0};
-        if (::poll(&ready, 1, 100) <= 0) continue;
-        const ssize_t n = ::read(master, chunk, sizeof chunk);
-        if (n <= 0) return text;  // EIO once the child's side is closed
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::kill(child, SIGKILL);
-    return text;
-}
-
-// Reads the scanner's standard output from a pipe and reacts once its first bytes came.
-std::string DrainOutput(int pipe, pid_t child, const OutputReaction& reaction,
-                        std::chrono::steady_clock::time_point give_up) {
+// Reads `fd` until the child has closed its end (end of file, or EIO on a terminal). With
+// a reaction, once the first bytes came: sends its signal and reads on, or with no signal
+// stops reading, as a reader that goes away. A child that does not finish in time is
+// killed, so that no test can hang.
+std::string Drain(int fd, pid_t child, std::chrono::steady_clock::time_point give_up,
+                  const std::optional<OutputReaction>& reaction = std::nullopt) {
     std::string text;
     char chunk[65536];
     while (std::chrono::steady_clock::now() < give_up) {
-        pollfd ready{pipe, POLLIN, 0};
+        pollfd ready{fd, POLLIN, 0};
         if (::poll(&ready, 1, 100) <= 0) continue;
-        const ssize_t n = ::read(pipe, chunk, sizeof chunk);
-        if (n <= 0) break;
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0) return text;
         const bool first = text.empty();
         text.append(chunk, static_cast<std::size_t>(n));
-        if (!first) continue;
-        if (reaction.signal == 0) break;
-        ::kill(child, reaction.signal);
+        if (!first || !reaction) continue;
+        if (reaction->signal == 0) return text;
+        ::kill(child, reaction->signal);
     }
-    ::close(pipe);
+    ::kill(child, SIGKILL);
     return text;
 }
 
@@ -119,11 +106,12 @@ ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting
     ScannerRun run;
     if (setting.on_output) {
         ::close(out_pipe[1]);
-        run.out = DrainOutput(out_pipe[0], child, *setting.on_output, give_up);
+        run.out = Drain(out_pipe[0], child, give_up, setting.on_output);
+        ::close(out_pipe[0]);
     }
     if (setting.stderr_on_terminal) {
         ::close(slave);
-        run.err = DrainTerminal(master, child, give_up);
+        run.err = Drain(master, child, give_up);
         ::close(master);
     }
     run.status = WaitFor(child, give_up);
