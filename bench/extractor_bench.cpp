@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/whole_file.h"
+#include "system/whole_file.h"
 #include "scan/version_text.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/application.h"
-#include "platform/failure.h"
-#include "platform/qt/memo_view.h"
-#include "platform/qt/widget_of.h"
+#include "controls/application.h"
+#include "system/failure.h"
+#include "qt/memo_view.h"
+#include "qt/widget_of.h"
 #include "ui/Unit2.h"
 #include "ui/program_windows.h"
 #include "ui/search.h"

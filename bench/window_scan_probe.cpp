@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "platform/qt/memo_view.h"
-#include "platform/qt/widget_of.h"
+#include "qt/memo_view.h"
+#include "qt/widget_of.h"
 
 namespace velkoran::bench {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/memo.h"
+#include "controls/memo.h"
 
 namespace velkoran::bench {
 

@@ -1,6 +1,6 @@
 // The desktop program: start-up, the event loop until the main window closes, shutdown.
-#include "platform/controls/application.h"
-#include "platform/process_setup.h"
+#include "controls/application.h"
+#include "system/process_setup.h"
 #include "ui/program_windows.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "options.h"
-#include "platform/stop_requests.h"
+#include "system/stop_requests.h"
 #include "scan/scan_seams.h"
 
 namespace velkoran::cli {

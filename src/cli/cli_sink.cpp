@@ -1,7 +1,7 @@
 #include "cli_sink.h"
 
 #include "json_record.h"
-#include "platform/cp1251.h"
+#include "system/cp1251.h"
 #include "scan/report_log.h"
 
 namespace velkoran::cli {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/failure.h"
+#include "system/failure.h"
 #include "stderr_writer.h"
 
 namespace velkoran::cli {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/cp1251.h"
+#include "system/cp1251.h"
 #include "scan/version_text.h"
 
 namespace velkoran::cli {

@@ -3,8 +3,8 @@
 
 #include "help_text.h"
 #include "options.h"
-#include "platform/process_setup.h"
-#include "platform/stop_requests.h"
+#include "system/process_setup.h"
+#include "system/stop_requests.h"
 #include "scan_command.h"
 #include "stderr_writer.h"
 #include "stdout_buffer.h"

@@ -10,7 +10,7 @@
 #include "cli_seams.h"
 #include "cli_sink.h"
 #include "console.h"
-#include "platform/stop_requests.h"
+#include "system/stop_requests.h"
 #include "scan/read_ahead_source.h"
 #include "scan/scan_run.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "options.h"
-#include "platform/failure.h"
+#include "system/failure.h"
 
 namespace velkoran::cli {
 

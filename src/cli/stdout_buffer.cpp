@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/failure.h"
-#include "platform/system_text.h"
+#include "system/failure.h"
+#include "system/system_text.h"
 
 namespace velkoran::cli {
 

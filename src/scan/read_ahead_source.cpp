@@ -3,9 +3,9 @@
 #include <new>
 #include <system_error>
 
-#include "platform/failure.h"
-#include "platform/file_stamp.h"
-#include "platform/resource_limits.h"
+#include "system/failure.h"
+#include "system/file_stamp.h"
+#include "system/resource_limits.h"
 #include "tree_walk.h"
 
 namespace velkoran {

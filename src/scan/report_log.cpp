@@ -1,6 +1,6 @@
 #include "report_log.h"
 
-#include "platform/control_bytes.h"
+#include "system/control_bytes.h"
 
 namespace velkoran {
 

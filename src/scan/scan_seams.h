@@ -6,8 +6,8 @@
 #include <string>
 
 #include "image_source.h"
-#include "platform/failure.h"
-#include "platform/text_file.h"
+#include "system/failure.h"
+#include "system/text_file.h"
 
 namespace velkoran {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/path_separator.h"
+#include "system/path_separator.h"
 
 namespace velkoran {
 

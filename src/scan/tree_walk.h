@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/folder_listing.h"
+#include "system/folder_listing.h"
 
 namespace velkoran {
 

@@ -5,9 +5,9 @@
 #include <new>
 #include <optional>
 
-#include "platform/byte_search.h"
-#include "platform/failure.h"
-#include "platform/whole_file.h"
+#include "system/byte_search.h"
+#include "system/failure.h"
+#include "system/whole_file.h"
 
 namespace velkoran {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_stamp.h"
+#include "system/file_stamp.h"
 
 namespace velkoran {
 

@@ -2,10 +2,10 @@
 // and folder.
 #pragma once
 
-#include "platform/controls/button.h"
-#include "platform/controls/directory_list_box.h"
-#include "platform/controls/drive_combo_box.h"
-#include "platform/controls/form.h"
+#include "controls/button.h"
+#include "controls/directory_list_box.h"
+#include "controls/drive_combo_box.h"
+#include "controls/form.h"
 
 namespace velkoran {
 

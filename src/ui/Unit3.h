@@ -1,9 +1,9 @@
 // The About window: the program's title, version and what it does.
 #pragma once
 
-#include "platform/controls/form.h"
-#include "platform/controls/label.h"
-#include "platform/controls/panel.h"
+#include "controls/form.h"
+#include "controls/label.h"
+#include "controls/panel.h"
 
 namespace velkoran {
 

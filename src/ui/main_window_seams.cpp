@@ -1,6 +1,6 @@
 #include "main_window_seams.h"
 
-#include "platform/controls/application.h"
+#include "controls/application.h"
 #include "scan/report_log.h"
 
 namespace velkoran {

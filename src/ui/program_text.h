@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp1251.h"
+#include "system/cp1251.h"
 
 namespace velkoran {
 

@@ -2,7 +2,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "platform/controls/application.h"
+#include "controls/application.h"
 #include "search.h"
 
 namespace velkoran {

@@ -5,7 +5,7 @@
 #include "Unit3.h"
 #include "default_log_path.h"
 #include "main_window_seams.h"
-#include "platform/controls/application.h"
+#include "controls/application.h"
 #include "program_text.h"
 #include "scan/read_ahead_source.h"
 #include "scan/scan_run.h"

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "platform/controls/button.h"
-#include "platform/controls/check_box.h"
-#include "platform/controls/edit.h"
-#include "platform/controls/file_dialogs.h"
-#include "platform/controls/form.h"
-#include "platform/controls/group_box.h"
-#include "platform/controls/label.h"
-#include "platform/controls/main_menu.h"
-#include "platform/controls/memo.h"
-#include "platform/controls/radio_button.h"
-#include "platform/text_file.h"
+#include "controls/button.h"
+#include "controls/check_box.h"
+#include "controls/edit.h"
+#include "controls/file_dialogs.h"
+#include "controls/form.h"
+#include "controls/group_box.h"
+#include "controls/label.h"
+#include "controls/main_menu.h"
+#include "controls/memo.h"
+#include "controls/radio_button.h"
+#include "system/text_file.h"
 
 namespace velkoran {
 

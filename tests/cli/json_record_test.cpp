@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_sink.h"
-#include "platform/failure.h"
+#include "system/failure.h"
 
 namespace velkoran::cli {
 namespace {

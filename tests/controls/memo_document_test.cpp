@@ -1,4 +1,4 @@
-#include "platform/controls/memo_document.h"
+#include "controls/memo_document.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp1251.h"
-#include "platform/failure.h"
-#include "platform/folder_listing.h"
-#include "platform/io_error.h"
+#include "system/cp1251.h"
+#include "system/failure.h"
+#include "system/folder_listing.h"
+#include "system/io_error.h"
 #include "scan/version_text.h"
 #include "support/lowered_limit.h"
 #include "support/temp_tree.h"

@@ -1,9 +1,9 @@
-#include "platform/text_file.h"
+#include "system/text_file.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
-#include "platform/process_setup.h"
+#include "system/failure.h"
+#include "system/process_setup.h"
 #include "support/lowered_limit.h"
 #include "support/temp_tree.h"
 

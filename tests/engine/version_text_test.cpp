@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
-#include "platform/whole_file.h"
+#include "system/failure.h"
+#include "system/whole_file.h"
 #include "support/temp_tree.h"
 
 namespace velkoran {

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "modal_answers.h"
-#include "platform/controls/drives.h"
-#include "platform/qt/widget_of.h"
+#include "system/drives.h"
+#include "qt/widget_of.h"
 #include "program_session.h"
 #include "support/temp_tree.h"
 #include "ui/Unit2.h"

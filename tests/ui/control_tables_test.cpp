@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/widget_of.h"
+#include "qt/widget_of.h"
 #include "program_session.h"
 #include "support/temp_tree.h"
 #include "ui/Unit2.h"

@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 #include "modal_answers.h"
-#include "platform/controls/application.h"
-#include "platform/qt/widget_of.h"
+#include "controls/application.h"
+#include "qt/widget_of.h"
 #include "program_session.h"
 #include "support/temp_tree.h"
 #include "ui/search.h"

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/controls/memo.h"
-#include "platform/qt/memo_peer.h"
+#include "controls/memo.h"
+#include "qt/memo_peer.h"
 #include "program_session.h"
 
 namespace velkoran::fixtures {

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/controls/application.h"
-#include "platform/cp1251.h"
-#include "platform/qt/memo_view.h"
-#include "platform/qt/widget_of.h"
+#include "controls/application.h"
+#include "system/cp1251.h"
+#include "qt/memo_view.h"
+#include "qt/widget_of.h"
 #include "scan/report_log.h"
 #include "ui/program_windows.h"
 #include "ui/search.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/controls/control.h"
+#include "controls/control.h"
 
 namespace velkoran::fixtures {
 

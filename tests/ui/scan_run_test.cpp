@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "modal_answers.h"
-#include "platform/controls/application.h"
-#include "platform/qt/widget_of.h"
+#include "controls/application.h"
+#include "qt/widget_of.h"
 #include "program_session.h"
 #include "scan/report_log.h"
 #include "scan/version_text.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/whole_file.h"
+#include "system/whole_file.h"
 #include "window_fault_support.h"
 
 namespace velkoran::fixtures {

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "platform/text_file.h"
+#include "system/text_file.h"
 #include "ui/search.h"
 #include "window_fault_support.h"
 

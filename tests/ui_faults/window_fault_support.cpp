@@ -6,9 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/folder_listing.h"
-#include "platform/whole_file.h"
-#include "platform/qt/widget_of.h"
+#include "system/folder_listing.h"
+#include "system/whole_file.h"
+#include "qt/widget_of.h"
 #include "ui/search.h"
 
 namespace velkoran::fixtures {

@@ -1,4 +1,4 @@
-#include "align_layout.h"
+#include "controls/align_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "component.h"
+#include "controls/component.h"
 
 namespace velkoran {
 

@@ -1,4 +1,4 @@
-#include "edit_history.h"
+#include "controls/edit_history.h"
 
 namespace velkoran {
 

@@ -1,4 +1,4 @@
-#include "line_store.h"
+#include "controls/line_store.h"
 
 #include <algorithm>
 #include <cstring>

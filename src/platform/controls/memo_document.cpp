@@ -1,4 +1,4 @@
-#include "memo_document.h"
+#include "controls/memo_document.h"
 
 #include <algorithm>
 #include <utility>

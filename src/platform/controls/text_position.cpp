@@ -1,4 +1,4 @@
-#include "text_position.h"
+#include "controls/text_position.h"
 
 namespace velkoran {
 

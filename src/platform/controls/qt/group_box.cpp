@@ -1,0 +1,61 @@
+#include "controls/group_box.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
+
+#include "control_peer.h"
+#include "dock_on_resize.h"
+#include "qt_text.h"
+
+namespace velkoran {
+
+namespace {
+
+// The frame and the caption line, as the layout's positions take them: docked controls
+// start 15 pixels down and keep 2 pixels from the other edges.
+constexpr DockInsets kGroupBoxInsets{2, 15, 2, 2};
+
+// How far the caption starts from the frame's left end.
+constexpr int kCaptionInset = 8;
+
+// Drawn here rather than by the style: some styles (Fusion among them) set the caption
+// above the frame and start the frame below it, across the controls that the layout puts
+// 16 pixels down. Here the frame's top line runs through the caption's middle, as the
+// layout's positions expect.
+class CaptionOnFrameGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect caption(kCaptionInset, 0, metrics.size(Qt::TextShowMnemonic, title()).width(), metrics.height());
+        const QRect frame(0, metrics.height() / 2, width(), height() - metrics.height() / 2);
+
+        painter.save();
+        painter.setClipRegion(QRegion(rect()).subtracted(caption));
+        qDrawShadeRect(&painter, frame, palette(), /*sunken=*/true, /*lineWidth=*/1, /*midLineWidth=*/0);
+        painter.restore();
+        style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
+}  // namespace
+
+TGroupBox::TGroupBox(TWinControl* parent)
+    : TWinControl(parent,
+                  std::make_unique<ControlPeer>(new CaptionOnFrameGroupBox(ParentWidget(parent)), kGroupBoxInsets)) {
+    Peer().Widget()->setFocusPolicy(Qt::NoFocus);
+    DockOnResize(*this);
+}
+
+void TGroupBox::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    static_cast<QGroupBox*>(Peer().Widget())->setTitle(ProgramQString(caption));
+}
+
+}  // namespace velkoran

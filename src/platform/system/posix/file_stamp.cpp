@@ -1,0 +1,58 @@
+#include "system/file_stamp.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "stat_stamp.h"
+
+namespace velkoran {
+
+namespace {
+
+constexpr std::int64_t kNanoseconds = 1'000'000'000;
+// Several ticks of the kernel's coarse clock, whatever its rate.
+constexpr std::int64_t kFineClockMargin = 50'000'000;
+// File systems that keep whole seconds (or two) show no nanoseconds at all.
+constexpr std::int64_t kWholeSecondMargin = 3 * kNanoseconds;
+
+}  // namespace
+
+FileStamp StampOfStat(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            st.st_mtim.tv_sec * kNanoseconds + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * kNanoseconds + st.st_ctim.tv_nsec};
+}
+
+std::int64_t FileClockNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * kNanoseconds + now.tv_nsec;
+}
+
+bool UnchangedSinceRead(const std::string& path, const FileReadStamp& read) {
+    const FileStamp& stamp = read.file;
+    const bool whole_seconds = stamp.changed_ns % kNanoseconds == 0 && stamp.modified_ns % kNanoseconds == 0;
+    const std::int64_t margin = whole_seconds ? kWholeSecondMargin : kFineClockMargin;
+    if (stamp.changed_ns >= read.read_started_ns - margin) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && StampOfStat(st) == stamp;
+}
+
+std::optional<std::int64_t> HintWholeFileRead(const std::string& path, std::int64_t min_bytes) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (st.st_size >= min_bytes) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return std::nullopt;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+}  // namespace velkoran
