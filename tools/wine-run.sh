@@ -17,11 +17,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    "$wine" wineboot --init >/dev/null 2>&1 || true
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
     "$WINESERVER" -w
   fi
   flock -u 9
 fi
-# A server that stays up spares every later start the server's own start-up.
-"$WINESERVER" -p >/dev/null 2>&1 || true
+# A server that stays up a while after its last program spares each next start the
+# server's own start-up, and still ends by itself once the tests are over.
+"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || true
 exec "$wine" "$@"
