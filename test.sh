@@ -32,3 +32,4 @@ tests/package/check_package.sh
 # the Windows tests of the x86_64 build under Wine.
 tools/build-windows.sh
 ctest --test-dir build-windows/x86_64 --output-on-failure -j"$(nproc)"
+tests/windows/same_as_linux.sh build/src/cli/velkoran-scan build-windows/x86_64/velkoran-scan.exe
