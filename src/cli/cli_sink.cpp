@@ -1,7 +1,7 @@
 #include "cli_sink.h"
 
 #include "json_record.h"
-#include "system/cp1251.h"
+#include "system/outgoing_text.h"
 #include "scan/report_log.h"
 
 namespace velkoran::cli {
@@ -14,11 +14,11 @@ void CliSink::BlockReported(const ReportBlock& block) {
     if (options_.json) {
         console_.Out(JsonRecord(block.path, block.version));
     } else {
-        static const std::string no_data_utf8 = Cp1251ToUtf8(kNoDataText);
+        static const std::string no_data_out = ProgramTextOut(kNoDataText);
         console_.Out(kSeparatorLine);
         console_.Out("\n");
         // Version texts are ASCII; only the no-data text needs converting.
-        console_.Out(found ? block.version : no_data_utf8);
+        console_.Out(found ? block.version : no_data_out);
         console_.Out("\n");
         console_.Out(block.path_line);
         console_.Out("\n");

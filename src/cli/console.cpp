@@ -1,13 +1,12 @@
 #include "console.h"
 
-#include <unistd.h>
-
 #include "system/failure.h"
 #include "stderr_writer.h"
 
 namespace velkoran::cli {
 
-Console::Console() : stdout_([this] { progress_.Clear(); }), stdout_on_terminal_(::isatty(STDOUT_FILENO) == 1) {}
+Console::Console(StreamText stdout_text)
+    : stdout_([this] { progress_.Clear(); }, stdout_text), stdout_on_terminal_(IsTerminal(StandardStream::kOutput)) {}
 
 void Console::Report(std::string_view text) {
     progress_.Clear();

@@ -13,7 +13,7 @@ namespace velkoran::cli {
 
 class Console {
 public:
-    Console();
+    explicit Console(StreamText stdout_text);
 
     void Out(std::string_view bytes) { stdout_.Write(bytes); }
     // Someone watching a terminal sees each image as it is read; a file or pipe gets the

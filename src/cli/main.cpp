@@ -1,8 +1,11 @@
 // velkoran-scan: the scanning engine on the command line.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "help_text.h"
 #include "options.h"
+#include "system/command_line.h"
 #include "system/process_setup.h"
 #include "system/stop_requests.h"
 #include "scan_command.h"
@@ -16,7 +19,7 @@ namespace {
 
 int PrintText(std::string_view text) {
     try {
-        StdoutBuffer out(nullptr);
+        StdoutBuffer out(nullptr, StreamText::kSystemText);
         out.Write(text);
         out.Flush();
         return kExitAllRead;
@@ -30,7 +33,11 @@ int PrintText(std::string_view text) {
 
 int main(int argc, char** argv) {
     SetUpProcess();
-    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    std::vector<std::string> words = CommandLineWords(argc, argv);
+    std::vector<char*> word_pointers;
+    for (std::string& word : words) word_pointers.push_back(word.data());
+    word_pointers.push_back(nullptr);
+    const ParsedCommandLine parsed = ParseCommandLine(static_cast<int>(words.size()), word_pointers.data());
     switch (parsed.command) {
         case Command::kHelp: return PrintText(kHelpText);
         case Command::kVersion: return PrintText(kVersionText);

@@ -1,11 +1,9 @@
 #include "progress_line.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "scan/report_log.h"
+#include "system/standard_streams.h"
 #include "stderr_writer.h"
 
 namespace velkoran::cli {
@@ -14,12 +12,6 @@ namespace {
 
 // Carriage return, then erase to the end of the line.
 constexpr std::string_view kClearLine = "\r\x1b[K";
-
-std::size_t TerminalColumns() {
-    winsize size{};
-    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-    return 80;
-}
 
 // Keeps the end of `text` (the deepest folders say most) within `columns` - 1 bytes, so
 // the line never wraps and one clear removes it whole. Bytes are at least as many as
@@ -47,7 +39,7 @@ std::string HumanBytes(std::uint64_t bytes) {
 
 }  // namespace
 
-ProgressLine::ProgressLine() : on_(::isatty(STDERR_FILENO) == 1) {}
+ProgressLine::ProgressLine() : on_(IsTerminal(StandardStream::kError)) {}
 
 bool ProgressLine::Due() {
     if (!on_) return false;
@@ -60,7 +52,7 @@ bool ProgressLine::Due() {
 void ProgressLine::Show(std::string_view text) {
     if (!on_) return;
     std::string line(kClearLine);
-    line += FitToLine(text, TerminalColumns());
+    line += FitToLine(text, TerminalColumns(StandardStream::kError));
     WriteStderr(line);
     shown_ = true;
 }

@@ -38,7 +38,7 @@ int ExitStatusOf(const Failure& failure) {
 
 int RunScanCommand(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    Console console;
+    Console console(options.json ? StreamText::kUtf8 : StreamText::kSystemText);
     CliSink sink(options, console);
     OptionsLogSettings log_settings(options);
     TextFile log_file;

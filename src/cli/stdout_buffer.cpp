@@ -1,17 +1,13 @@
 #include "stdout_buffer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "system/failure.h"
-#include "system/system_text.h"
 
 namespace velkoran::cli {
 
-StdoutBuffer::StdoutBuffer(std::function<void()> before_write)
-    : before_write_(std::move(before_write)), buffer_(new char[kCapacity]) {}
+StdoutBuffer::StdoutBuffer(std::function<void()> before_write, StreamText text)
+    : before_write_(std::move(before_write)), text_(text), buffer_(new char[kCapacity]) {}
 
 void StdoutBuffer::Write(std::string_view bytes) {
     if (broken_) return;
@@ -31,17 +27,12 @@ void StdoutBuffer::Flush() {
 
 void StdoutBuffer::WriteThrough(std::string_view bytes) {
     if (before_write_) before_write_();
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            broken_ = true;
-            const int err = n < 0 ? errno : EIO;
-            if (err == EPIPE) throw Failure(FailureKind::kStopped, "Standard output's reader went away");
-            throw Failure(FailureKind::kOutput, "Cannot write to standard output. " + SystemErrorText(err));
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    const StreamWrite written = WriteStandardStream(StandardStream::kOutput, bytes, text_);
+    if (written.outcome == StreamWriteOutcome::kWritten) return;
+    broken_ = true;
+    if (written.outcome == StreamWriteOutcome::kReaderGone)
+        throw Failure(FailureKind::kStopped, "Standard output's reader went away");
+    throw Failure(FailureKind::kOutput, "Cannot write to standard output. " + written.reason);
 }
 
 }  // namespace velkoran::cli

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "system/standard_streams.h"
+
 namespace velkoran::cli {
 
 class StdoutBuffer {
@@ -15,7 +17,8 @@ public:
 
     // `before_write` runs before each write to standard output, so that a progress line
     // on the same terminal can be cleared first.
-    explicit StdoutBuffer(std::function<void()> before_write);
+    // `text` says what the bytes are, for a terminal that takes characters.
+    StdoutBuffer(std::function<void()> before_write, StreamText text);
 
     void Write(std::string_view bytes);
     // Raises a Failure when standard output does not take the bytes: of the stopped kind
@@ -27,6 +30,7 @@ private:
     void WriteThrough(std::string_view bytes);
 
     std::function<void()> before_write_;
+    StreamText text_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool broken_ = false;

@@ -1,10 +1,11 @@
 #include "report_log.h"
 
 #include "system/control_bytes.h"
+#include "system/outgoing_text.h"
 
 namespace velkoran {
 
-std::string PathLine(const std::string& path) { return EscapeControlBytes(path); }
+std::string PathLine(const std::string& path) { return EscapeControlBytes(PathTextOut(path)); }
 
 void OpenLog(LogSettings& settings, TextFile& log) {
     if (!settings.SwitchOn()) return;

@@ -11,8 +11,9 @@ namespace velkoran {
 inline constexpr std::string_view kSeparatorLine =
     "**************************************************************";
 
-// A path as a report line: control bytes become \xNN so that a file name cannot forge
-// lines in the memo or the log; any other byte stays as it is.
+// A path as a report line: the path as text leaves the program (PathTextOut), its control
+// bytes as \xNN so that a file name cannot forge lines in the memo or the log; any other
+// byte stays as it is.
 std::string PathLine(const std::string& path);
 
 void OpenLog(LogSettings& settings, TextFile& log);

@@ -3,7 +3,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "default_log_path.h"
+#include "system/default_log_path.h"
 #include "main_window_seams.h"
 #include "controls/application.h"
 #include "program_text.h"

@@ -4,6 +4,7 @@
 
 #include "system/failure.h"
 #include "system/process_setup.h"
+#include "support/failure_message.h"
 #include "support/lowered_limit.h"
 #include "support/temp_tree.h"
 
@@ -11,17 +12,9 @@ namespace velkoran {
 namespace {
 
 using fixtures::LoweredLimit;
+using fixtures::MessageOf;
 using fixtures::ReadAll;
 using fixtures::TempTree;
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.Message();
-    }
-    return "no failure";
-}
 
 TEST(TextFile, BuffersLinesAndWritesThemWithCrLfAtClose) {
     TempTree tree;

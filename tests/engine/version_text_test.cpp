@@ -73,6 +73,9 @@ TEST(ReadFirmwareVersion, NoDataTextIsTheWindows1251Phrase) {
 }
 
 TEST(ReadFirmwareVersion, FailuresLeaveTheResultUnwritten) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs links and the POSIX texts; tests/windows holds the Windows rows";
+#endif
     TempTree tree;
     const std::string image = tree.File("short.bin", M + "A\x01");
     tree.Link("dangling.bin", tree.Path("nowhere"));

@@ -2,7 +2,9 @@
 // limit, and collects what it left behind.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <chrono>
 #include <optional>
@@ -17,10 +19,12 @@ struct ScannerRun {
     std::string err;
 };
 
+#ifndef _WIN32
 struct ResourceLimit {
     int resource;  // RLIMIT_AS, RLIMIT_NOFILE, ...
     rlim_t value;
 };
+#endif
 
 // What a test does once the scanner's standard output, read through a pipe, has given its
 // first bytes: send `signal`, and read on; or, with no signal, close the pipe as a reader
@@ -35,7 +39,9 @@ struct ScannerSetting {
     bool stdout_closed = false;   // started with no standard output at all
     std::optional<OutputReaction> on_output;  // stdout through a pipe, captured into `out`
     bool stderr_on_terminal = false;  // a pseudo-terminal of 100 columns, captured into `err`
+#ifndef _WIN32
     std::optional<ResourceLimit> limit;  // set in the child before it becomes the scanner
+#endif
     // A child still running after this long counts as hung and is killed.
     std::chrono::seconds patience{30};
 };

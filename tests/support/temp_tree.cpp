@@ -1,51 +1,85 @@
 #include "temp_tree.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "system/path_separator.h"
 
 namespace fs = std::filesystem;
 
 namespace velkoran::fixtures {
 
+namespace {
+
+// Paths in the tests are the program's own bytes: UTF-8 on Windows, where the library's
+// narrow paths would be read in the ANSI code page instead.
+fs::path Native(const std::string& path) {
+#ifdef _WIN32
+    return fs::path(std::u8string(path.begin(), path.end()));
+#else
+    return fs::path(path);
+#endif
+}
+
+std::string Bytes(const fs::path& path) {
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
+#endif
+}
+
+}  // namespace
+
 TempTree::TempTree() {
-    std::string pattern = (fs::temp_directory_path() / "velkoran-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const fs::path base = fs::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && root_.empty(); ++attempt) {
+        const fs::path candidate = base / ("velkoran-test-" + std::to_string(random() % 1000000000));
+        if (fs::create_directory(candidate)) root_ = Bytes(candidate);
+    }
+    if (root_.empty()) throw std::runtime_error("no scratch folder could be made");
 }
 
 TempTree::~TempTree() {
     std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    fs::remove_all(Native(root_), ignored);
 }
 
-std::string TempTree::Path(std::string_view relative) const { return root_ + "/" + std::string(relative); }
+std::string TempTree::Path(std::string_view relative) const {
+    std::string path = root_ + kPathSeparator + std::string(relative);
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(root_.size()), path.end(), '/', kPathSeparator);
+    return path;
+}
 
 std::string TempTree::File(std::string_view relative, std::string_view bytes) const {
     const std::string path = Path(relative);
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    fs::create_directories(Native(path).parent_path());
+    std::ofstream(Native(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 std::string TempTree::Folder(std::string_view relative) const {
     const std::string path = Path(relative);
-    fs::create_directories(path);
+    fs::create_directories(Native(path));
     return path;
 }
 
 std::string TempTree::Link(std::string_view relative, std::string_view target) const {
     const std::string path = Path(relative);
-    fs::create_directories(fs::path(path).parent_path());
-    fs::create_symlink(std::string(target), path);
+    fs::create_directories(Native(path).parent_path());
+    fs::create_symlink(Native(std::string(target)), Native(path));
     return path;
 }
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Native(path), std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

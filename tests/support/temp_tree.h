@@ -13,8 +13,9 @@ public:
     TempTree(const TempTree&) = delete;
     TempTree& operator=(const TempTree&) = delete;
 
-    // Absolute path of the root, without a closing slash.
+    // Absolute path of the root, without a closing separator.
     const std::string& Root() const { return root_; }
+    // `relative` below the root, its "/" written as the system's separator.
     std::string Path(std::string_view relative) const;
 
     // Writes `bytes` to `relative`, creating the folders on the way.

@@ -1,6 +1,7 @@
 #include "system/failure.h"
 
 #include "system/control_bytes.h"
+#include "system/outgoing_text.h"
 #include "system/system_text.h"
 
 namespace velkoran {
@@ -17,7 +18,7 @@ Failure FileOpenFailure(const std::string& path, int err) {
         if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7F) break;
         reason.pop_back();
     }
-    return Failure(FailureKind::kFileOpen, "Cannot open file \"" + EscapeControlBytes(path) + "\". " + reason);
+    return Failure(FailureKind::kFileOpen, "Cannot open file \"" + EscapeControlBytes(PathTextOut(path)) + "\". " + reason);
 }
 
 Failure StreamReadFailure() { return Failure(FailureKind::kRead, "Stream read error"); }

@@ -6,6 +6,8 @@
 
 #include <ctime>
 
+#include "change_margin.h"
+#include "image_file.h"
 #include "stat_stamp.h"
 
 namespace velkoran {
@@ -13,10 +15,6 @@ namespace velkoran {
 namespace {
 
 constexpr std::int64_t kNanoseconds = 1'000'000'000;
-// Several ticks of the kernel's coarse clock, whatever its rate.
-constexpr std::int64_t kFineClockMargin = 50'000'000;
-// File systems that keep whole seconds (or two) show no nanoseconds at all.
-constexpr std::int64_t kWholeSecondMargin = 3 * kNanoseconds;
 
 }  // namespace
 
@@ -35,12 +33,9 @@ std::int64_t FileClockNow() {
 }
 
 bool UnchangedSinceRead(const std::string& path, const FileReadStamp& read) {
-    const FileStamp& stamp = read.file;
-    const bool whole_seconds = stamp.changed_ns % kNanoseconds == 0 && stamp.modified_ns % kNanoseconds == 0;
-    const std::int64_t margin = whole_seconds ? kWholeSecondMargin : kFineClockMargin;
-    if (stamp.changed_ns >= read.read_started_ns - margin) return false;
+    if (!ChangedWellBeforeRead(read)) return false;
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && StampOfStat(st) == stamp;
+    return ::stat(path.c_str(), &st) == 0 && StampOfStat(st) == read.file;
 }
 
 std::optional<std::int64_t> HintWholeFileRead(const std::string& path, std::int64_t min_bytes) {

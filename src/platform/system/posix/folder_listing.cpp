@@ -76,4 +76,10 @@ bool ListFolder(const std::string& folder, FolderListing& listing) {
     return true;
 }
 
+void CheckFolderCanBeEntered(const std::string& folder) {
+    DIR* entered = ::opendir(folder.c_str());
+    if (entered == nullptr) throw InOutFailure(IoCodeFromErrno(errno, IoStep::kOpen, folder));
+    ::closedir(entered);
+}
+
 }  // namespace velkoran

@@ -1,6 +1,8 @@
 // The drives a user can pick a folder from. On POSIX a drive is a mounted file system's
 // root: "/" first, then the mounted volumes (removable media and mounts under /media,
-// /mnt and /run/media), each with its volume label when it has one.
+// /mnt and /run/media), each with its volume label when it has one. On Windows a drive is
+// a drive letter's root ("C:\"), with its volume label, or for a network drive the name
+// of what it is connected to.
 #pragma once
 
 #include <optional>
@@ -10,13 +12,14 @@
 namespace velkoran {
 
 struct TDrive {
-    std::string root;   // path bytes, without a trailing "/" except for "/" itself
+    std::string root;   // path bytes; ends in the separator only for "/" and "C:\"
     std::string label;  // path-encoding bytes; empty when the volume has none
 };
 
 std::vector<TDrive> Drives();
 
-// The drive whose root is the longest leading part of `folder`.
+// The drive whose root is the longest leading part of `folder`; the first drive when none
+// is.
 std::string DriveOf(const std::string& folder, const std::vector<TDrive>& drives);
 
 // Test seam: while set, Drives() gives these instead of the mounted file systems.

@@ -36,4 +36,8 @@ struct FolderListing {
 // raises the input/output failure instead ("Too many open files", code 4, or code 8).
 bool ListFolder(const std::string& folder, FolderListing& listing);
 
+// Raises the input/output failure with the system's code when `folder` cannot be entered:
+// a drive without a medium (21), a folder that is gone (2 or 3) or barred (5).
+void CheckFolderCanBeEntered(const std::string& folder);
+
 }  // namespace velkoran

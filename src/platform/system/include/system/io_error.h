@@ -41,9 +41,12 @@ Failure InOutFailure(int code);
 // is a write the system had deferred.
 enum class IoStep { kOpen, kRead, kWrite };
 
+#ifndef _WIN32
+// On Windows the system's error codes are the input/output codes as they are.
 // The code for a failed system call on `path`. A missing entry is code 2 when only the
 // last element is missing and code 3 when a folder on the way to it is missing. An error
 // with no counterpart gets the step's general fault.
 int IoCodeFromErrno(int err, IoStep step, const std::string& path);
+#endif
 
 }  // namespace velkoran

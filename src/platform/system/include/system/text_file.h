@@ -38,7 +38,7 @@ public:
     // Closes without raising; buffered bytes are written where the file takes them.
     void CloseQuietly() noexcept;
 
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return handle_ != kNoHandle; }
     const std::string& Path() const { return path_; }
 
 private:
@@ -49,8 +49,11 @@ private:
     void SetFileSize(std::int64_t size);
     void Drop() noexcept;
 
+    // A descriptor on POSIX, a handle on Windows.
+    static constexpr std::intptr_t kNoHandle = -1;
+
     std::string path_;
-    int fd_ = -1;
+    std::intptr_t handle_ = kNoHandle;
     char buffer_[kBufferSize] = {};
     std::size_t used_ = 0;
     std::int64_t reached_ = 0;  // the file's size: at opening, and what was written since

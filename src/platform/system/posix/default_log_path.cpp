@@ -1,19 +1,11 @@
-#include "default_log_path.h"
+#include "system/default_log_path.h"
 
-#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#endif
 
 namespace velkoran {
-
-#ifdef _WIN32
-
-std::string DefaultLogPath() { return "c:\\log.txt"; }
-
-#else
 
 namespace {
 
@@ -32,7 +24,5 @@ std::string DefaultLogPath() {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder == "/" ? "/log.txt" : folder + "/log.txt";
 }
-
-#endif
 
 }  // namespace velkoran

@@ -1,0 +1,11 @@
+#include "system/outgoing_text.h"
+
+#include "system/cp1251.h"
+
+namespace velkoran {
+
+std::string PathTextOut(std::string_view path) { return std::string(path); }
+
+std::string ProgramTextOut(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
+
+}  // namespace velkoran

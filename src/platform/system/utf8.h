@@ -1,0 +1,15 @@
+// UTF-8 as the system layer reads and writes it: leniently, so that whatever bytes come in
+// give some characters and never an error.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velkoran {
+
+// The character at `i`, moving `i` past it; a sequence cut short takes what it has.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
+void AppendUtf8(std::string& out, char32_t c);
+
+}  // namespace velkoran

@@ -1,0 +1,61 @@
+#include "system/folder_listing.h"
+
+#include "handle_stamp.h"
+#include "system/io_error.h"
+#include "system/path_separator.h"
+#include "wide_text.h"
+
+namespace velkoran {
+
+namespace {
+
+// A folder the user may not list is passed over, but a process out of handles or memory
+// could list no folder at all: that ends the walk.
+void RaiseIfOutOfResources(DWORD error) {
+    if (error == ERROR_TOO_MANY_OPEN_FILES || error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY)
+        throw InOutFailure(error == ERROR_TOO_MANY_OPEN_FILES ? kIoTooManyOpenFiles : kIoNotEnoughMemory);
+}
+
+FolderIdentity IdentityOf(const std::string& folder) {
+    const FileHandle handle(OpenToLookAt(folder));
+    FileStamp stamp;
+    if (!handle.IsOpen() || !StampOfHandle(handle.get(), stamp)) return {};
+    return {stamp.device, stamp.inode};
+}
+
+}  // namespace
+
+bool ListFolder(const std::string& folder, FolderListing& listing) {
+    listing.entries.clear();
+    std::string pattern = folder;
+    if (pattern.empty() || pattern.back() != kPathSeparator) pattern += kPathSeparator;
+    pattern += "*.*";
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(WideOf(pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        RaiseIfOutOfResources(::GetLastError());
+        return false;
+    }
+    listing.identity = IdentityOf(folder);
+    // Every entry is kept, whatever its attributes (read-only, hidden, system, volume
+    // label, directory, archive): hidden and system files are read and such folders walked.
+    for (;;) {
+        const bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        listing.entries.push_back({Utf8Of(found.cFileName), is_folder ? EntryKind::kFolder : EntryKind::kFile});
+        if (::FindNextFileW(search, &found) == 0) break;
+    }
+    const DWORD error = ::GetLastError();
+    ::FindClose(search);
+    RaiseIfOutOfResources(error);
+    return true;
+}
+
+void CheckFolderCanBeEntered(const std::string& folder) {
+    const FileHandle handle(OpenToLookAt(folder));
+    if (!handle.IsOpen()) throw InOutFailure(static_cast<int>(::GetLastError()));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileInformationByHandle(handle.get(), &info) == 0) throw InOutFailure(static_cast<int>(::GetLastError()));
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) throw InOutFailure(kIoPathNotFound);
+}
+
+}  // namespace velkoran

@@ -1,0 +1,41 @@
+#include "system/whole_file.h"
+
+#include <cstdlib>
+
+#include "handle_stamp.h"
+#include "image_file.h"
+#include "system/failure.h"
+#include "wide_text.h"
+
+namespace velkoran {
+
+// The C runtime hands a large block back to the system when it is freed.
+void ReleaseWholeFileBuffer(char* data, std::int64_t) noexcept { std::free(data); }
+
+// Shared for reading only: a file that another program holds open for writing is refused,
+// and none can start writing to it during the read.
+ImageFile::ImageFile(const std::string& path)
+    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(WideOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
+                                                            nullptr))) {
+    const auto file = reinterpret_cast<HANDLE>(handle_);
+    if (file == INVALID_HANDLE_VALUE) throw FileOpenFailure(path, static_cast<int>(::GetLastError()));
+    // A device or a pipe has no stamp and nothing to read whole.
+    if (::GetFileType(file) != FILE_TYPE_DISK) return;
+    if (!StampOfHandle(file, stamp_)) {
+        const auto error = static_cast<int>(::GetLastError());
+        ::CloseHandle(file);
+        throw FileOpenFailure(path, error);
+    }
+    size_ = stamp_.size;
+}
+
+ImageFile::~ImageFile() { ::CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
+
+std::int64_t ImageFile::ReadSome(char* data, std::int64_t size) {
+    DWORD got = 0;
+    if (::ReadFile(reinterpret_cast<HANDLE>(handle_), data, static_cast<DWORD>(size), &got, nullptr) == 0) return 0;
+    return got;
+}
+
+}  // namespace velkoran

@@ -1,0 +1,19 @@
+// The Windows half keeps paths as UTF-8 and hands the system UTF-16. A name may hold a
+// lone surrogate, which UTF-8 proper cannot carry, so both directions carry it as its own
+// three-byte sequence: every name the system gives comes back to it unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velkoran {
+
+std::wstring WideOf(std::string_view utf8);
+std::string Utf8Of(std::wstring_view wide);
+// `text` in code page `code_page`, as UTF-16.
+std::wstring WideOfCodePage(std::string_view text, unsigned code_page);
+// `wide` in the system's ANSI code page, with the system's own stand-in for a character
+// the code page cannot hold.
+std::string AnsiOf(std::wstring_view wide);
+
+}  // namespace velkoran

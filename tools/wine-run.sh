@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a Windows program under 64-bit Wine, quietly and without a display: ctest's
+# emulator for the cross-built tests, and the way to try a built .exe by hand. One prefix
+# and one persistent wine server are kept, so that each start costs no second of set-up.
+set -euo pipefail
+export WINEPREFIX="${WINEPREFIX:-${HOME:-/root}/.cache/velkoran-wine}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+unset DISPLAY WAYLAND_DISPLAY
+wine_dir=/usr/lib/wine
+wine="$wine_dir/wine64"
+export WINESERVER="$wine_dir/wineserver"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  # Two first runs at once would both build the prefix: the lock makes the second wait.
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
+    "$WINESERVER" -w
+  fi
+  flock -u 9
+fi
+# A server that stays up a while after its last program spares each next start the
+# server's own start-up, and still ends by itself once the tests are over.
+"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || true
+exec "$wine" "$@"
