@@ -1,5 +1,5 @@
-// The one guard around every event handler: a failure ends the handler and goes to the
-// default error report, so nothing is thrown through Qt's event loop.
+// The one guard around every event a peer raises: a failure ends the handler and goes to
+// the default error report, so nothing is thrown through the toolkit's event loop.
 #pragma once
 
 #include <functional>

@@ -1,9 +1,6 @@
 #include "controls/win_control.h"
 
-#include <QEvent>
-#include <QObject>
-
-#include "control_peer.h"
+#include "peer_of.h"
 
 namespace velkoran {
 
@@ -24,33 +21,35 @@ TWinControl::TWinControl(TWinControl* parent, std::unique_ptr<ControlPeer> peer)
     // The base constructor has already entered this control among its parent's.
     tab_order_ = WindowedSiblings(parent) - 1;
     if (tab_order_ < 0) tab_order_ = 0;
-    Peer().Widget()->setFocusPolicy(Qt::StrongFocus);
+    if (auto* container = dynamic_cast<ContainerPeer*>(&Peer())) container->on_resized = [this] { Realign(); };
 }
 
-TWinControl::~TWinControl() { DestroyComponents(); }
+TWinControl::~TWinControl() {
+    DestroyComponents();
+    if (auto* container = dynamic_cast<ContainerPeer*>(&Peer())) container->on_resized = nullptr;
+}
 
 void TWinControl::SetTabOrder(int tab_order) { tab_order_ = tab_order; }
 
-bool TWinControl::Focused() const { return Peer().Widget()->hasFocus(); }
+bool TWinControl::Focused() const { return PeerOf<WindowedPeer>(*this).Focused(); }
 
-void TWinControl::SetFocus() { Peer().Widget()->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() { PeerOf<WindowedPeer>(*this).SetFocus(); }
 
-void TWinControl::GiveUpFocus() { Peer().Widget()->clearFocus(); }
+void TWinControl::GiveUpFocus() { PeerOf<WindowedPeer>(*this).GiveUpFocus(); }
 
 void TWinControl::Realign() {
+    const auto* container = dynamic_cast<const ContainerPeer*>(&Peer());
+    if (container == nullptr) return;
     std::vector<TControl*> docked;
     std::vector<DockedBox> boxes;
     for (TControl* control : controls_) {
         if (control->Align() == alNone) continue;
         docked.push_back(control);
-        boxes.push_back({control->Align(), {control->Left(), control->Top(), control->Width(), control->Height()}});
+        boxes.push_back({control->Align(), control->Peer().Bounds()});
     }
     if (docked.empty()) return;
-    DockBoxes(boxes, Peer().DockArea());
-    for (std::size_t i = 0; i < docked.size(); ++i) {
-        const TRect& r = boxes[i].bounds;
-        docked[i]->Peer().Widget()->setGeometry(r.left, r.top, r.width, r.height);
-    }
+    DockBoxes(boxes, container->DockArea());
+    for (std::size_t i = 0; i < docked.size(); ++i) docked[i]->Peer().SetBounds(boxes[i].bounds);
 }
 
 }  // namespace velkoran
