@@ -25,30 +25,40 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkoran-e2e.XXXXXX")
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# The tree's path shows in a picture: there it is a fixed, readable one.
+tree="$work/tree"
+[ -n "$shot" ] && tree="${TMPDIR:-/tmp}/velkoran-windows-sample/firmware"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   "$wineserver" -k 2>/dev/null || true
   rm -rf "$work"
+  [ -n "$shot" ] && rm -rf "$(dirname "$tree")"
+  return 0
 }
 trap cleanup EXIT
 
 fail() { echo "windows e2e: $*" >&2; exit 1; }
 
-# Waits up to $2 seconds for a window whose title is exactly $1; prints its id.
+# xdotool matches titles without regard to case, and the completion message's caption
+# ("Velkoran", the program file's name) differs from the main window's only in case: a
+# window is told by its id, "other than $3".
+# Waits up to $2 seconds for a window titled $1 (other than window $3); prints its id.
 wait_window() {
-  local id="" i
+  local id i
   for ((i = 0; i < $2 * 5; ++i)); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    for id in $(xdotool search --name "^$1\$" 2>/dev/null || true); do
+      [ "$id" != "${3:-}" ] && { echo "$id"; return 0; }
+    done
     sleep 0.2
   done
   return 1
 }
+# Waits up to $2 seconds for window $1 to be gone.
 wait_gone() {
   local i
   for ((i = 0; i < $2 * 5; ++i)); do
-    xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
     sleep 0.2
   done
   return 1
@@ -82,7 +92,7 @@ done
 if [ -d /usr/share/wine/fonts ]; then cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true; fi
 
 # The tree: images with a version text, one without, and files the walk must pass over.
-tree="$work/tree"
+rm -rf "$tree"
 python3 - "$tree" <<'PY'
 import os, sys
 tree = sys.argv[1]
@@ -110,19 +120,19 @@ wait_focus "$main" || fail "the main window did not get the focus"
 sleep 0.5
 # SCAN has the focus after the first activation: Enter presses it.
 xdotool key Return
-box=$(wait_window Velkoran 60) || fail "no completion message"
+box=$(wait_window Velkoran 60 "$main") || fail "no completion message"
 wait_focus "$box" || fail "the completion message did not get the focus"
 if [ -n "$shot" ]; then
   mkdir -p "$(dirname "$shot")"
   # The main window's frame as laid out: 721 x 786 at 236, 130; the message box sits in
   # the screen's middle, so it is closed first.
   xdotool key Return
-  wait_gone Velkoran 10 || fail "Enter did not close the completion message"
+  wait_gone "$box" 10 || fail "Enter did not close the completion message"
   sleep 0.5
   import -window root -crop 721x786+236+130 +repage "$shot"
 else
   xdotool key Return
-  wait_gone Velkoran 10 || fail "Enter did not close the completion message"
+  wait_gone "$box" 10 || fail "Enter did not close the completion message"
 fi
 
 python3 - "$WINEPREFIX/drive_c/log.txt" "$tree" <<'PY' || fail "the log's bytes are wrong"
