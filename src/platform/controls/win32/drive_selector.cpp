@@ -54,7 +54,10 @@ protected:
         }
         return 0;
     }
-    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+        // Alt+F4 closes the window, whatever the focus: some combo boxes take it for F4,
+        // which drops their list.
+        if (message == WM_SYSKEYDOWN && wparam == VK_F4) return DefWindowProcW(Handle(), message, wparam, lparam);
         if (message == kFormShownMessage && !shown_before_) {
             shown_before_ = true;
             if (on_first_shown) on_first_shown();

@@ -1,4 +1,5 @@
-// The label and the one-line edit box, on the system's STATIC and EDIT classes.
+// The label and the one-line edit box, on the system's STATIC and EDIT classes. A label
+// is one line: the system's word wrapping would cut a path at its backslashes.
 #include "design_font.h"
 #include "native_control.h"
 #include "native_text.h"
@@ -10,7 +11,7 @@ namespace {
 
 class Label : public ControlOn<LabelPeer> {
 public:
-    explicit Label(ContainerPeer& parent) { Attach(CreateChild(parent, L"STATIC", SS_LEFT | SS_NOPREFIX)); }
+    explicit Label(ContainerPeer& parent) { Attach(CreateChild(parent, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX)); }
 
     void SetTextAndFit(const std::u16string& text) override {
         SetWindowText(Handle(), text);
