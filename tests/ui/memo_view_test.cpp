@@ -14,6 +14,7 @@
 
 #include "controls/memo.h"
 #include "qt/memo_peer.h"
+#include "peers/toolkit.h"
 #include "program_session.h"
 
 namespace velkoran::fixtures {
@@ -31,6 +32,15 @@ constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
+// A memo's text and its view alone, in a window of their own.
+struct ViewedMemo {
+    ViewedMemo() {
+        document.on_program_change = [this](MemoDocument::ProgramChange change) { peer.ProgramChanged(change); };
+    }
+    MemoDocument document{ToolkitCodec()};
+    QtMemoPeer peer{nullptr, document};
+};
+
 }  // namespace
 
 class MemoViewTest : public QObject {
@@ -39,7 +49,7 @@ class MemoViewTest : public QObject {
 private slots:
     void init() {
         QApplication::clipboard()->clear();
-        memo_ = std::make_unique<MemoPeer>(nullptr);
+        memo_ = std::make_unique<ViewedMemo>();
         View()->resize(300, 200);
         View()->show();
         View()->activateWindow();
@@ -206,7 +216,7 @@ private slots:
         down->setValue(0);
         const int maximum = down->maximum();
         for (int i = 0; i < 10; ++i) Memo().Add("more");
-        FlushPendingMemoLines();
+        memo_->peer.ShowBatch();
         QCOMPARE(down->maximum(), maximum + 10);
         QCOMPARE(down->value(), 0);
     }
@@ -222,19 +232,19 @@ private slots:
     }
 
 private:
-    MemoView* View() const { return memo_->View(); }
-    TStrings& Memo() const { return memo_->Document(); }
+    MemoView* View() const { return memo_->peer.View(); }
+    TStrings& Memo() const { return memo_->document; }
 
     void Add(const QStringList& lines) {
         for (const QString& line : lines) Memo().Add(line.toStdString());
-        FlushPendingMemoLines();
+        memo_->peer.ShowBatch();
     }
     QStringList Lines() const {
         QStringList lines;
-        for (int i = 0; i < Memo().Count(); ++i) lines << QString::fromStdU16String(memo_->Document().LineText(i));
+        for (int i = 0; i < Memo().Count(); ++i) lines << QString::fromStdU16String(memo_->document.LineText(i));
         return lines;
     }
-    QString Selected() const { return QString::fromStdU16String(memo_->Document().SelectedText()); }
+    QString Selected() const { return QString::fromStdU16String(memo_->document.SelectedText()); }
 
     // In the middle of the row of `line`, just after `before`.
     QPoint At(int line, const QString& before) const {
@@ -249,7 +259,7 @@ private:
         return false;
     }
 
-    std::unique_ptr<MemoPeer> memo_;
+    std::unique_ptr<ViewedMemo> memo_;
 };
 
 }  // namespace velkoran::fixtures

@@ -1,24 +1,32 @@
-#include "controls/button.h"
-
 #include <QPushButton>
 
-#include "control_peer.h"
-#include "handler_guard.h"
-#include "qt_text.h"
+#include "peers/toolkit.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
-TButton::TButton(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<ControlPeer>(new QPushButton(ParentWidget(parent)))) {
-    auto* button = static_cast<QPushButton*>(Peer().Widget());
-    // Enter on the focused button presses it, as Space does.
-    button->setAutoDefault(true);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { RunGuarded(OnClick, this); });
-}
+namespace {
 
-void TButton::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    static_cast<QPushButton*>(Peer().Widget())->setText(ProgramQString(caption));
+class QtButtonPeer : public QtWindowedPeer<ButtonPeer> {
+public:
+    explicit QtButtonPeer(QPushButton* button) : QtWindowedPeer<ButtonPeer>(button), button_(button) {
+        // Enter on the focused button presses it, as Space does.
+        button->setAutoDefault(true);
+        QObject::connect(button, &QPushButton::clicked, button, [this] {
+            if (on_click) on_click();
+        });
+    }
+
+    void SetCaption(const std::u16string& caption) override { button_->setText(QString::fromStdU16String(caption)); }
+
+private:
+    QPushButton* button_;
+};
+
+}  // namespace
+
+std::unique_ptr<ButtonPeer> NewButtonPeer(ContainerPeer& parent) {
+    return ShownWithParent<ButtonPeer>(std::make_unique<QtButtonPeer>(new QPushButton(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

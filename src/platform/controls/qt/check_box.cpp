@@ -1,32 +1,36 @@
-#include "controls/check_box.h"
-
 #include <QCheckBox>
+#include <QSignalBlocker>
 
-#include "control_peer.h"
-#include "handler_guard.h"
-#include "qt_text.h"
+#include "peers/toolkit.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
 namespace {
 
-QCheckBox* BoxOf(const TCheckBox& control) { return static_cast<QCheckBox*>(control.Peer().Widget()); }
+class QtCheckBoxPeer : public QtWindowedPeer<CheckBoxPeer> {
+public:
+    explicit QtCheckBoxPeer(QCheckBox* box) : QtWindowedPeer<CheckBoxPeer>(box), box_(box) {
+        QObject::connect(box, &QCheckBox::toggled, box, [this] {
+            if (on_user_toggled) on_user_toggled();
+        });
+    }
+
+    void SetCaption(const std::u16string& caption) override { box_->setText(QString::fromStdU16String(caption)); }
+    bool Checked() const override { return box_->isChecked(); }
+    void SetChecked(bool checked) override {
+        const QSignalBlocker quiet(box_);
+        box_->setChecked(checked);
+    }
+
+private:
+    QCheckBox* box_;
+};
 
 }  // namespace
 
-TCheckBox::TCheckBox(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<ControlPeer>(new QCheckBox(ParentWidget(parent)))) {
-    QCheckBox* box = BoxOf(*this);
-    QObject::connect(box, &QCheckBox::toggled, box, [this] { RunGuarded(OnClick, this); });
+std::unique_ptr<CheckBoxPeer> NewCheckBoxPeer(ContainerPeer& parent) {
+    return ShownWithParent<CheckBoxPeer>(std::make_unique<QtCheckBoxPeer>(new QCheckBox(ParentWidget(parent))));
 }
-
-void TCheckBox::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    BoxOf(*this)->setText(ProgramQString(caption));
-}
-
-bool TCheckBox::Checked() const { return BoxOf(*this)->isChecked(); }
-
-void TCheckBox::SetChecked(bool checked) { BoxOf(*this)->setChecked(checked); }
 
 }  // namespace velkoran

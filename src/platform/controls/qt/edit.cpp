@@ -1,33 +1,27 @@
-#include "controls/edit.h"
-
 #include <QLineEdit>
 
-#include "control_peer.h"
-#include "qt_text.h"
+#include "peers/toolkit.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
 namespace {
 
-QLineEdit* LineOf(const TEdit& control) { return static_cast<QLineEdit*>(control.Peer().Widget()); }
+class QtEditPeer : public QtWindowedPeer<EditPeer> {
+public:
+    explicit QtEditPeer(QLineEdit* line) : QtWindowedPeer<EditPeer>(line), line_(line) {}
+
+    std::u16string Text() const override { return line_->text().toStdU16String(); }
+    void SetText(const std::u16string& text) override { line_->setText(QString::fromStdU16String(text)); }
+
+private:
+    QLineEdit* line_;
+};
 
 }  // namespace
 
-TEdit::TEdit(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<ControlPeer>(new QLineEdit(ParentWidget(parent)))) {}
-
-std::string TEdit::Text() const {
-    const QString text = LineOf(*this)->text();
-    return holds_path_ ? PathBytes(text) : ProgramBytes(text);
-}
-
-void TEdit::SetText(const std::string& text) { Display(text, false); }
-
-void TEdit::SetText(const PathText& text) { Display(text.bytes, true); }
-
-void TEdit::Display(const std::string& bytes, bool path) {
-    holds_path_ = path;
-    LineOf(*this)->setText(path ? PathQString(bytes) : ProgramQString(bytes));
+std::unique_ptr<EditPeer> NewEditPeer(ContainerPeer& parent) {
+    return ShownWithParent<EditPeer>(std::make_unique<QtEditPeer>(new QLineEdit(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include "peers/toolkit.h"
+#include "widget_peer.h"
+
 namespace velkoran {
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
-constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kDepthRole = Qt::UserRole;
 constexpr int kIndentPerLevel = 8;
 
 // Indents each line by its depth below the drive's root.
@@ -38,8 +40,7 @@ void FolderListWidget::ShowLines(const std::vector<FolderLine>& lines, int curre
     const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (const FolderLine& line : lines) {
-        auto* item = new QListWidgetItem(line.open ? open_icon : closed_icon, line.text, this);
-        item->setData(kPathRole, QByteArray(line.path.data(), static_cast<qsizetype>(line.path.size())));
+        auto* item = new QListWidgetItem(line.open ? open_icon : closed_icon, QString::fromStdU16String(line.text), this);
         item->setData(kDepthRole, line.depth);
         item->setSizeHint(QSize(0, kLineHeight));
     }
@@ -57,8 +58,29 @@ void FolderListWidget::keyPressEvent(QKeyEvent* event) {
 
 void FolderListWidget::Open(const QListWidgetItem* item) {
     if (item == nullptr || !on_open) return;
-    const QByteArray path = item->data(kPathRole).toByteArray();
-    on_open(path.toStdString());
+    on_open(row(item));
+}
+
+namespace {
+
+class QtFolderListPeer : public QtWindowedPeer<FolderListPeer> {
+public:
+    explicit QtFolderListPeer(FolderListWidget* list) : QtWindowedPeer<FolderListPeer>(list), list_(list) {
+        list->on_open = [this](int line) {
+            if (on_open) on_open(line);
+        };
+    }
+
+    void ShowLines(const std::vector<FolderLine>& lines, int current) override { list_->ShowLines(lines, current); }
+
+private:
+    FolderListWidget* list_;
+};
+
+}  // namespace
+
+std::unique_ptr<FolderListPeer> NewFolderListPeer(ContainerPeer& parent) {
+    return ShownWithParent<FolderListPeer>(std::make_unique<QtFolderListPeer>(new FolderListWidget(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

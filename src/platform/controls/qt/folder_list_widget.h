@@ -4,17 +4,11 @@
 
 #include <QListWidget>
 #include <functional>
-#include <string>
 #include <vector>
 
-namespace velkoran {
+#include "peers/list_peers.h"
 
-struct FolderLine {
-    std::string path;  // the folder's full path, as path bytes
-    QString text;      // what the line shows
-    int depth;         // 0 for the drive's root
-    bool open;         // on the way to the current folder, the current folder included
-};
+namespace velkoran {
 
 class FolderListWidget : public QListWidget {
 public:
@@ -25,7 +19,7 @@ public:
     // Shows `lines` and selects the current folder's.
     void ShowLines(const std::vector<FolderLine>& lines, int current);
 
-    std::function<void(const std::string& path)> on_open;
+    std::function<void(int line)> on_open;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,52 +2,81 @@
 // area that holds the form's controls.
 #pragma once
 
+#include <QAction>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "control_peer.h"
+#include "peers/form_peer.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
-class TForm;
-
-// Hands the window's showing, activation and closing to its form.
+// Hands the window's showing, activation and closing to the form's peer.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm& form);
+    explicit FormWindow(FormPeer& peer);
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TForm& form_;
+    FormPeer& peer_;
 };
 
-class FormPeer : public ControlPeer {
+class QtFormPeer : public QtContainerPeer<FormPeer> {
 public:
-    explicit FormPeer(TForm& form);
+    QtFormPeer();
 
-    QWidget* Client() const override { return client_; }
-    void SetMenuBar(QMenuBar* menu_bar);
-    void SetClientSize(int width, int height);
+    void SetCaption(const std::u16string& caption) override;
+    void SetPosition(int left, int top) override;
+    void SetClientSize(int width, int height) override;
+    std::unique_ptr<MenuBarPeer> AddMenuBar() override;
+    void SetTabChain(const std::vector<WindowedPeer*>& chain) override;
+    bool RemembersFocus() const override;
+    void Show() override;
+    void Hide() override;
+    void RunModal() override;
+    void EndModal() override;
+
+private:
     // Sizes the window to the designed client area plus the menu bar, whose height is
     // known only once its entries are in; done before the first showing.
     void FitBeforeFirstShow();
 
-    // The nested loop of a modal run, while one is going.
-    QEventLoop* modal_loop = nullptr;
-
-private:
-    QPointer<QWidget> client_;
     QVBoxLayout* layout_;
     QPointer<QMenuBar> menu_bar_;
     QSize client_size_;
     bool fitted_ = false;
+    // The nested loop of a modal run, while one is going.
+    QEventLoop* modal_loop_ = nullptr;
+    bool end_requested_ = false;
 };
 
-FormPeer& FormPeerOf(const TForm& form);
+class QtMenuBarPeer : public MenuBarPeer {
+public:
+    explicit QtMenuBarPeer(QMenuBar* bar) : bar_(bar) {}
+    ~QtMenuBarPeer() override { delete bar_.data(); }
+
+    std::unique_ptr<MenuItemPeer> AddItem() override;
+    QMenuBar* Bar() const { return bar_; }
+
+private:
+    QPointer<QMenuBar> bar_;
+};
+
+class QtMenuItemPeer : public MenuItemPeer {
+public:
+    explicit QtMenuItemPeer(QAction* action);
+    ~QtMenuItemPeer() override { delete action_.data(); }
+
+    void SetCaption(const std::u16string& caption) override;
+    QAction* Action() const { return action_; }
+
+private:
+    QPointer<QAction> action_;
+};
 
 }  // namespace velkoran

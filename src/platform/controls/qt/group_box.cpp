@@ -1,13 +1,10 @@
-#include "controls/group_box.h"
-
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
 
-#include "control_peer.h"
-#include "dock_on_resize.h"
-#include "qt_text.h"
+#include "peers/toolkit.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
@@ -44,18 +41,20 @@ protected:
     }
 };
 
+class QtGroupBoxPeer : public QtContainerPeer<GroupBoxPeer> {
+public:
+    explicit QtGroupBoxPeer(QGroupBox* box) : QtContainerPeer<GroupBoxPeer>(box, box, kGroupBoxInsets), box_(box) {}
+
+    void SetCaption(const std::u16string& caption) override { box_->setTitle(QString::fromStdU16String(caption)); }
+
+private:
+    QGroupBox* box_;
+};
+
 }  // namespace
 
-TGroupBox::TGroupBox(TWinControl* parent)
-    : TWinControl(parent,
-                  std::make_unique<ControlPeer>(new CaptionOnFrameGroupBox(ParentWidget(parent)), kGroupBoxInsets)) {
-    Peer().Widget()->setFocusPolicy(Qt::NoFocus);
-    DockOnResize(*this);
-}
-
-void TGroupBox::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    static_cast<QGroupBox*>(Peer().Widget())->setTitle(ProgramQString(caption));
+std::unique_ptr<GroupBoxPeer> NewGroupBoxPeer(ContainerPeer& parent) {
+    return ShownWithParent<GroupBoxPeer>(std::make_unique<QtGroupBoxPeer>(new CaptionOnFrameGroupBox(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

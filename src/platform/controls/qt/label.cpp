@@ -1,44 +1,32 @@
-#include "controls/label.h"
-
 #include <QLabel>
 
-#include "control_peer.h"
-#include "qt_text.h"
+#include "peers/toolkit.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
 namespace {
 
-QLabel* LabelOf(const TLabel& control) { return static_cast<QLabel*>(control.Peer().Widget()); }
+class QtLabelPeer : public QtPeer<LabelPeer> {
+public:
+    explicit QtLabelPeer(QLabel* label) : QtPeer<LabelPeer>(label), label_(label) {
+        label->setTextFormat(Qt::PlainText);
+        label->adjustSize();
+    }
 
-QLabel* NewLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
+    void SetTextAndFit(const std::u16string& text) override {
+        label_->setText(QString::fromStdU16String(text));
+        label_->adjustSize();
+    }
+
+private:
+    QLabel* label_;
+};
 
 }  // namespace
 
-TLabel::TLabel(TWinControl* parent) : TControl(parent, std::make_unique<ControlPeer>(NewLabel(ParentWidget(parent)))) {
-    LabelOf(*this)->adjustSize();
-}
-
-void TLabel::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    Display(false);
-}
-
-void TLabel::SetCaption(const PathText& caption) {
-    caption_ = caption.bytes;
-    Display(true);
-}
-
-void TLabel::SetPosition(int left, int top) { LabelOf(*this)->move(left, top); }
-
-void TLabel::Display(bool path) {
-    QLabel* label = LabelOf(*this);
-    label->setText(path ? PathQString(caption_) : ProgramQString(caption_));
-    label->adjustSize();
+std::unique_ptr<LabelPeer> NewLabelPeer(ContainerPeer& parent) {
+    return ShownWithParent<LabelPeer>(std::make_unique<QtLabelPeer>(new QLabel(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

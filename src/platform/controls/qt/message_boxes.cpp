@@ -1,14 +1,10 @@
-// The two message boxes of the application object: the default error report and the
-// plain message box.
+// The modal message box of the default error report and the plain message: its look.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
 #include "design_font.h"
-#include "controls/application.h"
-#include "controls/memo.h"
-#include "system/failure.h"
-#include "qt_text.h"
+#include "peers/toolkit.h"
 
 namespace velkoran {
 
@@ -44,17 +40,9 @@ protected:
 
 }  // namespace
 
-void TApplication::ShowException(const std::exception& failure) {
-    FlushPendingMemoLines();
-    if (terminated_) return;
-    ProgramMessageBox box(QMessageBox::Critical, PathQString(title_), PathQString(ErrorReportText(failure.what())));
-    box.exec();
-}
-
-void ShowMessage(const std::string& text) {
-    FlushPendingMemoLines();
-    if (Application->Terminated()) return;
-    ProgramMessageBox box(QMessageBox::NoIcon, PathQString(Application->Title()), ProgramQString(text));
+void ShowMessageBox(MessageBoxIcon icon, const std::u16string& caption, const std::u16string& text) {
+    ProgramMessageBox box(icon == MessageBoxIcon::kStop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                          QString::fromStdU16String(caption), QString::fromStdU16String(text));
     box.exec();
 }
 

@@ -1,9 +1,7 @@
-#include "controls/panel.h"
-
 #include <QFrame>
 
-#include "control_peer.h"
-#include "dock_on_resize.h"
+#include "peers/toolkit.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
@@ -18,12 +16,15 @@ QFrame* NewRaisedPanel(QWidget* parent) {
     return frame;
 }
 
+class QtPanelPeer : public QtContainerPeer<PanelPeer> {
+public:
+    explicit QtPanelPeer(QFrame* frame) : QtContainerPeer<PanelPeer>(frame, frame, kBevelInsets) {}
+};
+
 }  // namespace
 
-TPanel::TPanel(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<ControlPeer>(NewRaisedPanel(ParentWidget(parent)), kBevelInsets)) {
-    Peer().Widget()->setFocusPolicy(Qt::NoFocus);
-    DockOnResize(*this);
+std::unique_ptr<PanelPeer> NewPanelPeer(ContainerPeer& parent) {
+    return ShownWithParent<PanelPeer>(std::make_unique<QtPanelPeer>(NewRaisedPanel(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

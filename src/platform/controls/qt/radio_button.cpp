@@ -1,36 +1,43 @@
-#include "controls/radio_button.h"
-
 #include <QRadioButton>
+#include <QSignalBlocker>
 
-#include "control_peer.h"
-#include "qt_text.h"
+#include "peers/toolkit.h"
+#include "widget_peer.h"
 
 namespace velkoran {
 
 namespace {
 
-QRadioButton* ButtonOf(const TRadioButton& control) { return static_cast<QRadioButton*>(control.Peer().Widget()); }
+// Qt's own grouping of a parent's radio buttons stays on: it moves the focus and the mark
+// with the arrow keys, as the user expects; the control layer keeps the group's marks and
+// tab stops in step with it.
+class QtRadioButtonPeer : public QtWindowedPeer<RadioButtonPeer> {
+public:
+    explicit QtRadioButtonPeer(QRadioButton* button) : QtWindowedPeer<RadioButtonPeer>(button), button_(button) {
+        QObject::connect(button, &QRadioButton::toggled, button, [this](bool checked) {
+            if (checked && on_user_checked) on_user_checked();
+        });
+    }
+
+    void SetCaption(const std::u16string& caption) override { button_->setText(QString::fromStdU16String(caption)); }
+    bool Checked() const override { return button_->isChecked(); }
+    void SetChecked(bool checked) override {
+        const QSignalBlocker quiet(button_);
+        button_->setChecked(checked);
+    }
+    void SetTabStop(bool stop) override {
+        const Qt::FocusPolicy policy = button_->focusPolicy();
+        button_->setFocusPolicy(stop ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+
+private:
+    QRadioButton* button_;
+};
 
 }  // namespace
 
-TRadioButton::TRadioButton(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<ControlPeer>(new QRadioButton(ParentWidget(parent)))) {
-    // Tab enters a group at its selected button only. Qt arranges that whenever the
-    // selection changes, but not for a button added after the selection was made.
-    for (const TControl* sibling : parent->Controls()) {
-        const auto* radio = dynamic_cast<const TRadioButton*>(sibling);
-        if (radio != nullptr && radio != this && radio->Checked())
-            ButtonOf(*this)->setFocusPolicy(Qt::FocusPolicy(ButtonOf(*this)->focusPolicy() & ~Qt::TabFocus));
-    }
+std::unique_ptr<RadioButtonPeer> NewRadioButtonPeer(ContainerPeer& parent) {
+    return ShownWithParent<RadioButtonPeer>(std::make_unique<QtRadioButtonPeer>(new QRadioButton(ParentWidget(parent))));
 }
-
-void TRadioButton::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    ButtonOf(*this)->setText(ProgramQString(caption));
-}
-
-bool TRadioButton::Checked() const { return ButtonOf(*this)->isChecked(); }
-
-void TRadioButton::SetChecked(bool checked) { ButtonOf(*this)->setChecked(checked); }
 
 }  // namespace velkoran

@@ -1,16 +1,15 @@
 #include "widget_of.h"
 
-#include "control_peer.h"
-#include "menu_item_peer.h"
+#include "form_peer.h"
 
 namespace velkoran {
 
-QWidget* WidgetOf(const TControl& control) { return control.Peer().Widget(); }
+QWidget* WidgetOf(const TControl& control) { return dynamic_cast<const WidgetPeer&>(control.Peer()).Widget(); }
 
-QWidget* ClientOf(const TForm& form) { return form.Peer().Client(); }
+QWidget* ClientOf(const TForm& form) { return dynamic_cast<const WidgetPeer&>(form.Peer()).Client(); }
 
-QMenuBar* MenuBarOf(const TMainMenu& menu) { return static_cast<QMenuBar*>(menu.Peer().Widget()); }
+QMenuBar* MenuBarOf(const TMainMenu& menu) { return dynamic_cast<const QtMenuBarPeer&>(menu.Peer()).Bar(); }
 
-QAction* ActionOf(const TMenuItem& item) { return item.Peer().Action(); }
+QAction* ActionOf(const TMenuItem& item) { return dynamic_cast<const QtMenuItemPeer&>(item.Peer()).Action(); }
 
 }  // namespace velkoran

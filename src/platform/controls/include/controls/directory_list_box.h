@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "win_control.h"
 
@@ -31,6 +32,8 @@ private:
     void Rebuild();
 
     std::string directory_;
+    // The folder each line stands for, as path bytes.
+    std::vector<std::string> line_folders_;
     std::map<std::string, std::string> kept_folder_by_drive_;
 };
 

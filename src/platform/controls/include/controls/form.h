@@ -43,8 +43,9 @@ public:
     TNotifyEvent OnActivate;
 
 private:
-    friend class FormWindow;
     void Activated();
+    // Gives the first control of the tab order the focus unless the window remembers one.
+    void PrepareFocus();
 
     std::string caption_;
     int modal_result_ = mrNone;

@@ -8,7 +8,7 @@
 
 namespace velkoran {
 
-class ControlPeer;
+class MenuBarPeer;
 class MenuItemPeer;
 class TForm;
 
@@ -18,10 +18,10 @@ public:
     explicit TMainMenu(TForm* form);
     ~TMainMenu() override;
 
-    ControlPeer& Peer() const { return *peer_; }
+    MenuBarPeer& Peer() const { return *peer_; }
 
 private:
-    std::unique_ptr<ControlPeer> peer_;
+    std::unique_ptr<MenuBarPeer> peer_;
 };
 
 class TMenuItem : public TComponent {

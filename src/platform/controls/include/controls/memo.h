@@ -6,20 +6,26 @@
 // so a line costs the same to add however many came before it.
 #pragma once
 
+#include "memo_document.h"
 #include "strings.h"
 #include "win_control.h"
 
 namespace velkoran {
 
-class TMemo : public TWinControl {
+// The text comes first, as a base, so that it is there before the peer that shows it and
+// outlives it.
+struct MemoText {
+    MemoText();
+    MemoDocument document;
+};
+
+class TMemo : private MemoText, public TWinControl {
 public:
     explicit TMemo(TWinControl* parent);
+    ~TMemo() override;
 
-    TStrings& Lines() { return lines_; }
-    const TStrings& Lines() const { return lines_; }
-
-private:
-    TStrings& lines_;
+    TStrings& Lines() { return document; }
+    const TStrings& Lines() const { return document; }
 };
 
 // Shows every memo's lines added since its last batch.

@@ -1,0 +1,37 @@
+#include "controls/memo.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "peer_of.h"
+
+namespace velkoran {
+
+namespace {
+
+std::vector<TMemo*>& LiveMemos() {
+    static std::vector<TMemo*> memos;
+    return memos;
+}
+
+}  // namespace
+
+MemoText::MemoText() : document(ToolkitCodec()) {}
+
+TMemo::TMemo(TWinControl* parent) : TWinControl(parent, NewMemoPeer(ParentPeer(parent), document)) {
+    document.on_program_change = [this](MemoDocument::ProgramChange change) {
+        PeerOf<MemoPeer>(*this).ProgramChanged(change);
+    };
+    LiveMemos().push_back(this);
+}
+
+TMemo::~TMemo() {
+    std::erase(LiveMemos(), this);
+    document.on_program_change = nullptr;
+}
+
+void FlushPendingMemoLines() {
+    for (const TMemo* memo : LiveMemos()) PeerOf<MemoPeer>(*memo).ShowBatch();
+}
+
+}  // namespace velkoran

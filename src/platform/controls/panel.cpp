@@ -1,0 +1,9 @@
+#include "controls/panel.h"
+
+#include "peer_of.h"
+
+namespace velkoran {
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent, NewPanelPeer(ParentPeer(parent))) {}
+
+}  // namespace velkoran

@@ -1,0 +1,72 @@
+// The group box and the panel: containers whose controls are their child windows, so
+// each passes its controls' notices back to them.
+#include "native_control.h"
+#include "peers/toolkit.h"
+#include "window_classes.h"
+
+namespace velkoran {
+
+namespace {
+
+// The frame and the caption line, as the layout's positions take them: docked controls
+// start 15 pixels down and keep 2 pixels from the other edges.
+constexpr DockInsets kGroupBoxInsets{2, 15, 2, 2};
+constexpr DockInsets kBevelInsets{1, 1, 1, 1};
+
+void FillFace(HWND handle, HDC dc) {
+    RECT client;
+    GetClientRect(handle, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+}
+
+class GroupBox : public ContainerOn<GroupBoxPeer> {
+public:
+    explicit GroupBox(ContainerPeer& parent) : ContainerOn<GroupBoxPeer>(kGroupBoxInsets) {
+        Attach(CreateChild(parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN));
+    }
+    void SetCaption(const std::u16string& caption) override { SetWindowText(Handle(), caption); }
+
+protected:
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+        switch (message) {
+            case WM_ERASEBKGND:
+                // The system's group box leaves its inside to the parent, which clips its
+                // children and so never paints there.
+                FillFace(Handle(), reinterpret_cast<HDC>(wparam));
+                return 1;
+            case WM_NCHITTEST:
+                // Clicks on the frame stay here rather than falling through to the
+                // window behind.
+                return HTCLIENT;
+            default:
+                return ContainerOn<GroupBoxPeer>::OnMessage(message, wparam, lparam);
+        }
+    }
+};
+
+class Panel : public ContainerOn<PanelPeer> {
+public:
+    explicit Panel(ContainerPeer& parent) : ContainerOn<PanelPeer>(kBevelInsets) {
+        Attach(CreateChild(parent, kPanelClass, WS_CLIPCHILDREN));
+    }
+
+protected:
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+        if (message != WM_PAINT) return ContainerOn<PanelPeer>::OnMessage(message, wparam, lparam);
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(Handle(), &paint);
+        RECT client;
+        GetClientRect(Handle(), &client);
+        DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+        EndPaint(Handle(), &paint);
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<GroupBoxPeer> NewGroupBoxPeer(ContainerPeer& parent) { return std::make_unique<GroupBox>(parent); }
+
+std::unique_ptr<PanelPeer> NewPanelPeer(ContainerPeer& parent) { return std::make_unique<Panel>(parent); }
+
+}  // namespace velkoran

@@ -1,0 +1,134 @@
+#include "native_control.h"
+
+#include <commctrl.h>
+
+#include "callback_guard.h"
+#include "design_font.h"
+#include "form_window.h"
+#include "native_text.h"
+
+namespace velkoran {
+
+namespace {
+
+constexpr wchar_t kPeerProperty[] = L"velkoran.peer";
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
+NativeControl::~NativeControl() {
+    if (handle_ == nullptr) return;
+    const HWND handle = handle_;
+    RemoveWindowSubclass(handle, Procedure, kSubclassId);
+    RemovePropW(handle, kPeerProperty);
+    handle_ = nullptr;
+    DestroyWindow(handle);
+}
+
+std::optional<LRESULT> NativeControl::OnMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+std::optional<LRESULT> NativeControl::OnOwnNotice(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+NativeControl* NativeControl::Of(HWND handle) {
+    return handle == nullptr ? nullptr : static_cast<NativeControl*>(GetPropW(handle, kPeerProperty));
+}
+
+void NativeControl::Attach(HWND handle) {
+    handle_ = handle;
+    SetPropW(handle, kPeerProperty, this);
+    SetWindowSubclass(handle, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont()), FALSE);
+}
+
+LRESULT CALLBACK NativeControl::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                          DWORD_PTR data) {
+    auto* control = reinterpret_cast<NativeControl*>(data);
+    if (message == WM_NCDESTROY) {
+        // The window goes before its peer (with a parent destroyed first): the peer then
+        // has nothing left to destroy.
+        RemoveWindowSubclass(handle, Procedure, kSubclassId);
+        RemovePropW(handle, kPeerProperty);
+        control->handle_ = nullptr;
+        return DefSubclassProc(handle, message, wparam, lparam);
+    }
+    return Guarded([&] { return control->Handle(message, wparam, lparam); });
+}
+
+LRESULT NativeControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    const HWND handle = handle_;
+    if (message == WM_SETFOCUS) NoteFocus(handle);
+    if (std::optional<LRESULT> result = OnMessage(message, wparam, lparam)) return *result;
+    return DefSubclassProc(handle, message, wparam, lparam);
+}
+
+std::optional<LRESULT> PassNoticeBack(UINT message, WPARAM wparam, LPARAM lparam) {
+    HWND sender = nullptr;
+    switch (message) {
+        case WM_COMMAND:
+            sender = reinterpret_cast<HWND>(lparam);
+            break;
+        case WM_NOTIFY:
+            sender = reinterpret_cast<const NMHDR*>(lparam)->hwndFrom;
+            break;
+        case WM_DRAWITEM:
+            sender = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->hwndItem;
+            break;
+        default:
+            return std::nullopt;
+    }
+    NativeControl* control = NativeControl::Of(sender);
+    return control == nullptr ? std::nullopt : control->OnOwnNotice(message, wparam, lparam);
+}
+
+HWND HandleOf(const ControlPeer& peer) {
+    const auto* control = dynamic_cast<const NativeControl*>(&peer);
+    return control == nullptr ? nullptr : control->Handle();
+}
+
+HWND CreateChild(const ControlPeer& parent, const wchar_t* window_class, DWORD style, DWORD ex_style) {
+    return CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                           HandleOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+TRect BoundsInParent(HWND handle) {
+    RECT r;
+    GetWindowRect(handle, &r);
+    if (HasStyle(handle, WS_CHILD)) MapWindowPoints(HWND_DESKTOP, GetParent(handle), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void MoveInParent(HWND handle, const TRect& bounds) {
+    SetWindowPos(handle, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool HasStyle(HWND handle, DWORD style) { return (GetWindowLongW(handle, GWL_STYLE) & style) != 0; }
+
+void SetStyle(HWND handle, DWORD style, bool on) {
+    const LONG styles = GetWindowLongW(handle, GWL_STYLE);
+    SetWindowLongW(handle, GWL_STYLE, on ? (styles | style) : (styles & ~style));
+}
+
+std::u16string WindowText(HWND handle) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    return Utf16(text);
+}
+
+void SetWindowText(HWND handle, const std::u16string& text) { SetWindowTextW(handle, Wide(text).c_str()); }
+
+void FocusControl(HWND handle) {
+    const HWND window = GetAncestor(handle, GA_ROOT);
+    if (GetActiveWindow() == window && IsWindowVisible(window))
+        ::SetFocus(handle);
+    else
+        NoteFocus(handle);
+}
+
+void DropFocus(HWND handle) {
+    const HWND window = GetAncestor(handle, GA_ROOT);
+    ForgetFocus(handle);
+    if (GetFocus() == handle) ::SetFocus(window);
+}
+
+}  // namespace velkoran

@@ -1,0 +1,123 @@
+// The native window behind a peer: the peer's hooks into the window's messages, and the
+// ControlPeer, WindowedPeer and ContainerPeer operations that every control kind shares.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "peers/control_peer.h"
+
+namespace velkoran {
+
+// Sent to every control of a form when the form is shown.
+inline constexpr UINT kFormShownMessage = WM_APP + 1;
+
+class NativeControl {
+public:
+    virtual ~NativeControl();
+    NativeControl(const NativeControl&) = delete;
+    NativeControl& operator=(const NativeControl&) = delete;
+
+    HWND Handle() const { return handle_; }
+
+    // The window's own messages, before its class's procedure sees them; nullopt leaves
+    // the message to the class.
+    virtual std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    // A WM_COMMAND, WM_NOTIFY or WM_DRAWITEM that this control sent to its parent and the
+    // parent passed back to it.
+    virtual std::optional<LRESULT> OnOwnNotice(UINT message, WPARAM wparam, LPARAM lparam);
+
+    // The peer behind a window that one made, or null.
+    static NativeControl* Of(HWND handle);
+
+protected:
+    NativeControl() = default;
+    // Takes the window over: its messages come to OnMessage, it gets the design font, and
+    // it is destroyed with the peer.
+    void Attach(HWND handle);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                      DWORD_PTR data);
+    LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+
+    HWND handle_ = nullptr;
+};
+
+// A child window of `parent`'s client area, shown, in the design font.
+HWND CreateChild(const ControlPeer& parent, const wchar_t* window_class, DWORD style, DWORD ex_style = 0);
+HWND HandleOf(const ControlPeer& peer);
+
+TRect BoundsInParent(HWND handle);
+void MoveInParent(HWND handle, const TRect& bounds);
+bool HasStyle(HWND handle, DWORD style);
+void SetStyle(HWND handle, DWORD style, bool on);
+std::u16string WindowText(HWND handle);
+void SetWindowText(HWND handle, const std::u16string& text);
+
+// Gives the focus to `handle`, or, while its window is not the active one, marks it as
+// the control to get the focus when the window is activated.
+void FocusControl(HWND handle);
+// The focus leaves `handle`, if it has it, for its window itself.
+void DropFocus(HWND handle);
+
+// The operations every peer shares, on top of its control kind's interface.
+template <class Interface>
+class ControlOn : public Interface, public NativeControl {
+public:
+    TRect Bounds() const override { return BoundsInParent(Handle()); }
+    void SetBounds(const TRect& bounds) override { MoveInParent(Handle(), bounds); }
+    bool Enabled() const override { return !HasStyle(Handle(), WS_DISABLED); }
+    void SetEnabled(bool enabled) override { EnableWindow(Handle(), enabled); }
+    bool Visible() const override { return HasStyle(Handle(), WS_VISIBLE); }
+    void SetVisible(bool visible) override { ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE); }
+};
+
+template <class Interface>
+class WindowedOn : public ControlOn<Interface> {
+public:
+    bool Focused() const override { return GetFocus() == this->Handle(); }
+    void SetFocus() override { FocusControl(this->Handle()); }
+    void GiveUpFocus() override { DropFocus(this->Handle()); }
+};
+
+// Space along a container's edges that docked controls leave free.
+struct DockInsets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+template <class Interface>
+class ContainerOn : public WindowedOn<Interface> {
+public:
+    TRect DockArea() const override {
+        RECT client;
+        GetClientRect(this->Handle(), &client);
+        return {insets_.left, insets_.top, client.right - insets_.left - insets_.right,
+                client.bottom - insets_.top - insets_.bottom};
+    }
+
+protected:
+    explicit ContainerOn(DockInsets insets) : insets_(insets) {}
+    // Its controls' notices go back to them, and a new size to the layer.
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+private:
+    DockInsets insets_;
+};
+
+// A control's WM_COMMAND, WM_NOTIFY, WM_DRAWITEM or WM_MEASUREITEM, handed back to the
+// control that sent it; nullopt when the message is none of those or no peer took it.
+std::optional<LRESULT> PassNoticeBack(UINT message, WPARAM wparam, LPARAM lparam);
+
+template <class Interface>
+std::optional<LRESULT> ContainerOn<Interface>::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (std::optional<LRESULT> result = PassNoticeBack(message, wparam, lparam)) return result;
+    if (message == WM_SIZE && this->on_resized) this->on_resized();
+    return std::nullopt;
+}
+
+}  // namespace velkoran
