@@ -11,7 +11,6 @@
 #include "scan/version_text.h"
 #include "support/temp_tree.h"
 #include "system/cp1251.h"
-#include "system/path_separator.h"
 #include "ui/Unit2.h"
 #include "ui/search.h"
 #include "window_session.h"
@@ -47,7 +46,7 @@ TEST(ScanRunTest, StartUpDefaults) {
     TempTree start;
     const WindowSession program(start.Root(), home.Root());
     EXPECT_TRUE(DirMode);
-    EXPECT_EQ(LogPath, home.Root() + kPathSeparator + "log.txt");
+    EXPECT_EQ(LogPath, DefaultLog(home.Root()));
     EXPECT_EQ(Shown(*Form1->Edit1), LogPath);
     EXPECT_EQ(Shown(*Form1->Label1), "");
     EXPECT_EQ(Shown(*Form1->Label2), "");
@@ -92,9 +91,11 @@ TEST(ScanRunTest, SingleFileScanWithANewLog) {
     TempTree home;
     TempTree start;
     const std::string image = start.File("image.dat", Image("V9"));
-    home.File("log.txt", "earlier run\r\n");
+    const std::string log = home.File("log.txt", "earlier run\r\n");
     const WindowSession program(start.Root(), home.Root());
     ModalAnswers answers;
+    Form1->SaveDialog1->AnswerNextExecuteForTesting(log);
+    seam::Click(*Form1->Button4);
     Form1->OpenDialog1->AnswerNextExecuteForTesting(image);
     seam::Click(*Form1->Button3);
     EXPECT_FALSE(DirMode);
@@ -102,7 +103,7 @@ TEST(ScanRunTest, SingleFileScanWithANewLog) {
     seam::Click(*Form1->RadioButton2);
     seam::Click(*Form1->Button1);
     EXPECT_EQ(Shown(*Form1->Memo1), MemoBlock("V9", image));
-    EXPECT_EQ(ReadAll(home.Path("log.txt")), LogBlock("V9", image));
+    EXPECT_EQ(ReadAll(log), LogBlock("V9", image));
     ExpectCompletionMessage(answers);
 }
 
