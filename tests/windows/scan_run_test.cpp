@@ -1,11 +1,13 @@
 // SCAN end to end through the control layer alone: the start-up defaults, a folder run and
-// a single-file run with the log, and a run the log makes fail.
+// a single-file run with the log, the log switch during a walk, and a run the log makes
+// fail.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "controls/memo.h"
 #include "controls_testing/modal_answers.h"
 #include "controls_testing/user.h"
 #include "scan/version_text.h"
@@ -105,6 +107,34 @@ TEST(ScanRunTest, SingleFileScanWithANewLog) {
     EXPECT_EQ(Shown(*Form1->Memo1), MemoBlock("V9", image));
     EXPECT_EQ(ReadAll(log), LogBlock("V9", image));
     ExpectCompletionMessage(answers);
+}
+
+// The log switch decides anew for every block; SCAN cannot start a second run inside the
+// first.
+TEST(ScanRunTest, SwitchOffAndScanDuringAWalk) {
+    TempTree home;
+    TempTree start;
+    for (const char* name : {"x.bin", "y.bin", "z.bin"}) start.File(name, Image("V"));
+    const WindowSession program(start.Root(), home.Root());
+    ModalAnswers answers;
+    bool scan_enabled_during = true;
+    answers.DuringEventPumps([&] {
+        if (Form1->Memo1->Lines().Count() < 3) return false;
+        seam::Click(*Form1->CheckBox1);
+        scan_enabled_during = Form1->Button1->Enabled();
+        seam::Click(*Form1->Button1);
+        return true;
+    });
+    seam::Click(*Form1->Button1);
+
+    EXPECT_FALSE(scan_enabled_during);
+    EXPECT_FALSE(Form1->CheckBox1->Checked());
+    ExpectCompletionMessage(answers);
+    const std::vector<std::string> paths = ReportedPaths();
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(ReadAll(LogPath), LogBlock("V", paths[0]));
+    EXPECT_FALSE(LogFile.IsOpen());
+    EXPECT_TRUE(Form1->Button1->Enabled());
 }
 
 // A log that cannot be opened ends the run with the default error report, and the next
