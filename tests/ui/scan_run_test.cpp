@@ -1,6 +1,7 @@
-// SCAN from start-up to the completion message, in folder and single-file mode, and
-// commands given in the middle of a walk, closing the main window among them. Runs that
-// end in a failure are the window fault tests' (tests/ui_faults).
+// SCAN through Qt's real widgets: activation events, keys and focus, Qt's file dialog, and
+// the memo and the main window's close box in the middle of a walk. What a run does is
+// checked through the control layer in tests/windows; runs that end in a failure are the
+// window fault tests' (tests/ui_faults).
 #include <QAbstractScrollArea>
 #include <QMessageBox>
 #include <QTimer>
@@ -194,33 +195,6 @@ private slots:
         QVERIFY2(memo.find('#') == std::string::npos, memo.c_str());
         QVERIFY2(memo.find('%') != std::string::npos, memo.c_str());
         QVERIFY(scan_has_focus());
-    }
-
-    // The log switch decides anew for every block; SCAN cannot start a second run inside
-    // the first.
-    void switchOffAndScanDuringAWalk() {
-        TempTree home;
-        TempTree start;
-        for (const char* name : {"x.bin", "y.bin", "z.bin"}) start.File(name, Image("V"));
-        const ProgramSession program(start.Root(), home.Root());
-        ModalAnswers answers;
-        bool scan_enabled_during = true;
-        const WhenMemoHas after_first_block(3, [&] {
-            Click(*Form1->CheckBox1);
-            scan_enabled_during = Form1->Button1->Enabled();
-            Click(*Form1->Button1);
-        });
-        Click(*Form1->Button1);
-
-        QVERIFY(!scan_enabled_during);
-        QVERIFY(!Form1->CheckBox1->Checked());
-        QCOMPARE(answers.Shown().size(), std::size_t{1});
-        CheckCompletionMessage(answers.Shown()[0]);
-        const std::vector<std::string> paths = ReportedPaths();
-        QCOMPARE(paths.size(), std::size_t{3});
-        QCOMPARE(ReadAll(LogPath), LogBlock("V", paths[0]));
-        QVERIFY(!LogFile.IsOpen());
-        QVERIFY(Form1->Button1->Enabled());
     }
 
     // Keys typed into the memo while a walk adds blocks land where the caret is; the blocks

@@ -9,7 +9,6 @@
 #include "controls_testing/user.h"
 #include "support/temp_tree.h"
 #include "system/drives.h"
-#include "system/path_separator.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/search.h"
@@ -20,13 +19,6 @@ namespace velkoran::fixtures {
 namespace {
 
 using seam::ModalAnswers;
-
-// The lines the folder list shows for `folder`: the drive's root, then each folder down.
-std::vector<std::string> LinesDownTo(const std::string& folder) {
-    std::vector<std::string> lines;
-    for (const auto& part : std::filesystem::path(folder)) lines.push_back(part.string());
-    return lines;
-}
 
 class CommandsTest : public ::testing::Test {
 protected:
@@ -107,7 +99,7 @@ TEST_F(CommandsTest, DrivesKeepTheirFolders) {
     const std::string gone = start_.Path("gone");
     const std::string other = start_.Folder("other");
     start_.Folder("other/inner");
-    const std::string root(1, kPathSeparator);
+    const std::string root = std::filesystem::path(start_.Root()).root_path().string();
     SetDrivesForTesting(std::vector<TDrive>{{root, ""}, {gone, "Stick"}, {other, "ДИСК"}});
     const WindowSession program(start_.Root(), home_.Root());
     ModalAnswers answers;
@@ -145,7 +137,7 @@ TEST_F(CommandsTest, LogPathButtonChoosesTheLog) {
     ModalAnswers answers;
     seam::Click(*Form1->Button4);
     EXPECT_EQ(Shown(*Form1->Edit1), "");
-    EXPECT_EQ(LogPath, home_.Path("log.txt"));
+    EXPECT_EQ(LogPath, DefaultLog(home_.Root()));
 
     const std::string chosen = start_.Path("chosen.txt");
     Form1->SaveDialog1->AnswerNextExecuteForTesting(chosen);
@@ -163,7 +155,7 @@ TEST_F(CommandsTest, LogPathButtonChoosesTheLog) {
 
     seam::Click(*Form1->Button1);
     EXPECT_EQ(ReadAll(chosen), LogBlock("V1", start_.Path("one.bin")));
-    EXPECT_FALSE(std::filesystem::exists(home_.Path("log.txt")));
+    EXPECT_FALSE(std::filesystem::exists(DefaultLog(home_.Root())));
     EXPECT_EQ(answers.Met(), (std::vector<std::string>{"file dialog", "О программе", "стартовый путь", "velkoran"}));
 }
 
@@ -191,7 +183,7 @@ TEST_F(CommandsTest, LogSwitchEnablesItsFourControls) {
     EXPECT_EQ(enabled(), std::vector<bool>(4, true));
     EXPECT_FALSE(Form1->RadioButton1->Checked());
     EXPECT_TRUE(Form1->RadioButton2->Checked());
-    EXPECT_EQ(LogPath, home_.Path("log.txt"));
+    EXPECT_EQ(LogPath, DefaultLog(home_.Root()));
 }
 
 // The program's own setting of the switch raises its click as the user's does.

@@ -1,17 +1,18 @@
 // SCAN end to end through the control layer alone: the start-up defaults, a folder run and
-// a single-file run with the log, and a run the log makes fail.
+// a single-file run with the log, the log switch during a walk, and a run the log makes
+// fail.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "controls/memo.h"
 #include "controls_testing/modal_answers.h"
 #include "controls_testing/user.h"
 #include "scan/version_text.h"
 #include "support/temp_tree.h"
 #include "system/cp1251.h"
-#include "system/path_separator.h"
 #include "ui/Unit2.h"
 #include "ui/search.h"
 #include "window_session.h"
@@ -47,7 +48,7 @@ TEST(ScanRunTest, StartUpDefaults) {
     TempTree start;
     const WindowSession program(start.Root(), home.Root());
     EXPECT_TRUE(DirMode);
-    EXPECT_EQ(LogPath, home.Root() + kPathSeparator + "log.txt");
+    EXPECT_EQ(LogPath, DefaultLog(home.Root()));
     EXPECT_EQ(Shown(*Form1->Edit1), LogPath);
     EXPECT_EQ(Shown(*Form1->Label1), "");
     EXPECT_EQ(Shown(*Form1->Label2), "");
@@ -92,9 +93,11 @@ TEST(ScanRunTest, SingleFileScanWithANewLog) {
     TempTree home;
     TempTree start;
     const std::string image = start.File("image.dat", Image("V9"));
-    home.File("log.txt", "earlier run\r\n");
+    const std::string log = home.File("log.txt", "earlier run\r\n");
     const WindowSession program(start.Root(), home.Root());
     ModalAnswers answers;
+    Form1->SaveDialog1->AnswerNextExecuteForTesting(log);
+    seam::Click(*Form1->Button4);
     Form1->OpenDialog1->AnswerNextExecuteForTesting(image);
     seam::Click(*Form1->Button3);
     EXPECT_FALSE(DirMode);
@@ -102,8 +105,36 @@ TEST(ScanRunTest, SingleFileScanWithANewLog) {
     seam::Click(*Form1->RadioButton2);
     seam::Click(*Form1->Button1);
     EXPECT_EQ(Shown(*Form1->Memo1), MemoBlock("V9", image));
-    EXPECT_EQ(ReadAll(home.Path("log.txt")), LogBlock("V9", image));
+    EXPECT_EQ(ReadAll(log), LogBlock("V9", image));
     ExpectCompletionMessage(answers);
+}
+
+// The log switch decides anew for every block; SCAN cannot start a second run inside the
+// first.
+TEST(ScanRunTest, SwitchOffAndScanDuringAWalk) {
+    TempTree home;
+    TempTree start;
+    for (const char* name : {"x.bin", "y.bin", "z.bin"}) start.File(name, Image("V"));
+    const WindowSession program(start.Root(), home.Root());
+    ModalAnswers answers;
+    bool scan_enabled_during = true;
+    answers.DuringEventPumps([&] {
+        if (Form1->Memo1->Lines().Count() < 3) return false;
+        seam::Click(*Form1->CheckBox1);
+        scan_enabled_during = Form1->Button1->Enabled();
+        seam::Click(*Form1->Button1);
+        return true;
+    });
+    seam::Click(*Form1->Button1);
+
+    EXPECT_FALSE(scan_enabled_during);
+    EXPECT_FALSE(Form1->CheckBox1->Checked());
+    ExpectCompletionMessage(answers);
+    const std::vector<std::string> paths = ReportedPaths();
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(ReadAll(LogPath), LogBlock("V", paths[0]));
+    EXPECT_FALSE(LogFile.IsOpen());
+    EXPECT_TRUE(Form1->Button1->Enabled());
 }
 
 // A log that cannot be opened ends the run with the default error report, and the next

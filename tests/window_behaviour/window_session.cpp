@@ -52,6 +52,22 @@ WindowSession::~WindowSession() {
     std::filesystem::current_path(previous_folder_);
 }
 
+std::string DefaultLog(const std::string& home) {
+#ifdef _WIN32
+    (void)home;
+    return "c:\\log.txt";
+#else
+    return home + "/log.txt";
+#endif
+}
+
+std::vector<std::string> LinesDownTo(const std::string& folder) {
+    const std::filesystem::path path(folder);
+    std::vector<std::string> lines{path.root_path().string()};
+    for (const auto& part : path.relative_path()) lines.push_back(part.string());
+    return lines;
+}
+
 bool HandleEventsUntil(const std::function<bool()>& done) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!done()) {

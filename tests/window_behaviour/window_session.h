@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/control.h"
 #include "support/report_blocks.h"
@@ -23,6 +24,12 @@ public:
 private:
     std::string previous_folder_;
 };
+
+// Where the log goes until the user picks another: the home folder's "log.txt", or the
+// system drive's root on Windows.
+std::string DefaultLog(const std::string& home);
+// The folder list's lines down to `folder`: the drive's root, then each folder's name.
+std::vector<std::string> LinesDownTo(const std::string& folder);
 
 // Handles events until `done` holds, for at most five seconds; whether it came to hold.
 bool HandleEventsUntil(const std::function<bool()>& done);

@@ -79,7 +79,10 @@ void TApplication::DestroyForms() {
     active_form_ = nullptr;
 }
 
-void TApplication::ProcessMessages() { ProcessPendingEvents(); }
+void TApplication::ProcessMessages() {
+    if (ModalSeam* seam = ActiveModalSeam()) seam->EventsPumped();
+    ProcessPendingEvents();
+}
 
 void TApplication::Terminate() {
     terminated_ = true;

@@ -1,5 +1,6 @@
 // Where a test answers the layer's modal windows and boxes in advance: while a test's
-// answers are in place, the layer opens none of them and hands each to the answers.
+// answers are in place, the layer opens none of them and hands each to the answers, and
+// lets the test act whenever a long handler lets events through.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,8 @@ public:
     virtual void BoxShown(MessageBoxIcon icon, const std::u16string& caption, const std::u16string& text) = 0;
     // A file dialog without an answer of its own: it counts as cancelled.
     virtual void FileDialogShown() = 0;
+    // The program lets events through (TApplication::ProcessMessages): the user may act.
+    virtual void EventsPumped() = 0;
     // What the user does while `form` is shown modally.
     virtual std::function<void()> ModalShown(const TForm& form) = 0;
 };

@@ -14,6 +14,14 @@ public:
         answers_.met_.push_back(Utf8(caption));
     }
 
+    void EventsPumped() override {
+        // Taken out first: an action may pump events itself.
+        std::vector<std::function<bool()>> actions = std::move(answers_.pump_actions_);
+        answers_.pump_actions_.clear();
+        for (std::function<bool()>& action : actions)
+            if (!action()) answers_.pump_actions_.push_back(std::move(action));
+    }
+
     void FileDialogShown() override { answers_.met_.push_back("file dialog"); }
 
     std::function<void()> ModalShown(const TForm& form) override {
@@ -34,6 +42,8 @@ private:
 ModalAnswers::ModalAnswers() : seam_(std::make_unique<Seam>(*this)) { ActiveModalSeam() = seam_.get(); }
 
 ModalAnswers::~ModalAnswers() { ActiveModalSeam() = nullptr; }
+
+void ModalAnswers::DuringEventPumps(std::function<bool()> action) { pump_actions_.push_back(std::move(action)); }
 
 void ModalAnswers::Then(const TForm& form, std::function<void()> action) {
     queued_.push_back({&form, std::move(action)});

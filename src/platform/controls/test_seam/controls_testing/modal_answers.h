@@ -1,7 +1,8 @@
 // Test seam: while a ModalAnswers lives, the control layer shows no message box and runs
 // no modal loop: each box is recorded as if its OK button were pressed, each modal window
 // runs its queued answer while it is shown, or is closed at once by its close box, and a
-// file dialog without an answer of its own is cancelled.
+// file dialog without an answer of its own is cancelled. It also lets a test act while a
+// long handler lets events through.
 #pragma once
 
 #include <deque>
@@ -31,6 +32,10 @@ public:
     // close box.
     void Then(const TForm& form, std::function<void()> action);
 
+    // Runs `action` at each event pump of a long handler (a walk lets events through
+    // between entries) until it returns true, as the user acting while the handler runs.
+    void DuringEventPumps(std::function<bool()> action);
+
     const std::vector<ShownBox>& Boxes() const { return boxes_; }
     // The captions (UTF-8) of the modal windows and boxes met, in order; "file dialog"
     // for a file dialog left without an answer of its own, which counts as cancelled.
@@ -43,6 +48,7 @@ private:
         std::function<void()> action;
     };
     std::deque<Queued> queued_;
+    std::vector<std::function<bool()>> pump_actions_;
     std::vector<ShownBox> boxes_;
     std::vector<std::string> met_;
     std::unique_ptr<Seam> seam_;
