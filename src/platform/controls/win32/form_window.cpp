@@ -172,11 +172,9 @@ void FormWindow::RunModal() {
     for (const FormWindow* form : LiveForms())
         if (form != this && IsWindowEnabled(form->Handle())) disabled.push_back(form->Handle());
     for (const HWND window : disabled) EnableWindow(window, FALSE);
-    modal_running_ = true;
     modal_ended_ = false;
     Show();
     PumpUntil(modal_ended_);
-    modal_running_ = false;
     // Enabled again before the caller hides this window, so that the system hands the
     // activation back to the owner rather than to another program.
     for (const HWND window : disabled)
