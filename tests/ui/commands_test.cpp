@@ -1,5 +1,6 @@
-// The main window's commands other than SCAN: FILE, DIR with the start-path window and its
-// drives, ". .", the log switch and the About window.
+// The main window's commands other than SCAN, through Qt's real widgets: the folder list's
+// clicks and keys, the drive selector's keys, and Qt's own file dialog as ". ." sets it up.
+// What the commands do is checked through the control layer in tests/windows.
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -60,33 +61,6 @@ private slots:
         SetDrivesForTesting(std::nullopt);
         start_.reset();
         home_.reset();
-    }
-
-    // A cancelled FILE still means single-file mode; the label shows the name confirmed
-    // last, and DIR closed other than by OK changes only the label.
-    void fileChoosesSingleFileMode() {
-        const std::string image = start_->File("a.img", Image("A"));
-        const ProgramSession program(start_->Root(), home_->Root());
-        ModalAnswers answers;
-        answers.Then(CancelFileDialog);
-        Click(*Form1->Button3);
-        QVERIFY(!DirMode);
-        QCOMPARE(Shown(*Form1->Label1), std::string());
-
-        Form1->OpenDialog1->AnswerNextExecuteForTesting(image);
-        Click(*Form1->Button3);
-        Form1->OpenDialog1->AnswerNextExecuteForTesting(std::nullopt);
-        Click(*Form1->Button3);
-        QCOMPARE(Shown(*Form1->Label1), image);
-
-        answers.Then(CloseWindow);
-        Click(*Form1->Button2);
-        QVERIFY(!DirMode);
-        QCOMPARE(Shown(*Form1->Label1), start_->Root());
-
-        Click(*Form1->Button1);
-        QCOMPARE(Shown(*Form1->Memo1) + "\n", MemoBlock("A", image));
-        QCOMPARE(Met(answers), (std::vector<std::string>{"file dialog", "стартовый путь", "velkoran"}));
     }
 
     // A single click only selects a line; a double click or Enter opens it; OK, neither the
@@ -216,47 +190,6 @@ private slots:
         QVERIFY(!std::filesystem::exists(home_->Path("log.txt")));
         QCOMPARE(Met(answers), (std::vector<std::string>{"file dialog", "file dialog", "О программе", "стартовый путь",
                                                          "file dialog", "velkoran"}));
-    }
-
-    void logSwitchEnablesItsFourControls() {
-        const ProgramSession program(start_->Root(), home_->Root());
-        const std::vector<const TControl*> log_controls = {Form1->RadioButton1, Form1->RadioButton2, Form1->Edit1,
-                                                           Form1->Button4};
-        const auto enabled = [&log_controls] {
-            std::vector<bool> states;
-            for (const TControl* control : log_controls) states.push_back(WidgetOf(*control)->isEnabled());
-            return states;
-        };
-        Click(*Form1->RadioButton2);
-
-        Click(*Form1->CheckBox1);
-        QVERIFY(!Form1->CheckBox1->Checked());
-        QCOMPARE(enabled(), std::vector<bool>(4, false));
-        QVERIFY(WidgetOf(*Form1->GroupBox3)->isEnabled() && WidgetOf(*Form1->GroupBox4)->isEnabled());
-
-        Click(*Form1->CheckBox1);
-        QCOMPARE(enabled(), std::vector<bool>(4, true));
-        QVERIFY(!Form1->RadioButton1->Checked());
-        QVERIFY(Form1->RadioButton2->Checked());
-        QCOMPARE(LogPath, home_->Path("log.txt"));
-    }
-
-    void aboutWindowLeavesTheMainWindowAsItWas() {
-        const ProgramSession program(start_->Root(), home_->Root());
-        Form1->OpenDialog1->AnswerNextExecuteForTesting(start_->Path("chosen.dat"));
-        Click(*Form1->Button3);
-        Form1->SaveDialog1->AnswerNextExecuteForTesting(start_->Path("chosen.txt"));
-        Click(*Form1->Button4);
-        Click(*Form1->RadioButton2);
-        const std::string before = MainWindowState();
-
-        ModalAnswers answers;
-        ChooseAbout();
-        QCOMPARE(answers.Shown().size(), std::size_t{1});
-        QCOMPARE(answers.Shown()[0].window, WidgetOf(*Form3));
-        QCOMPARE(answers.Shown()[0].caption, std::string("О программе"));
-        QVERIFY(!WidgetOf(*Form3)->isVisible());
-        QCOMPARE(MainWindowState(), before);
     }
 
 private:

@@ -75,15 +75,6 @@ WhenMemoHas::WhenMemoHas(int lines, std::function<void()> action) {
     timer->start();
 }
 
-std::string Image(const std::string& version) {
-    static const std::string kMarker("\x04\x00\x00\x00\x60\x82\x3B", 7);
-    return "header" + kMarker + version + "\x01trailer";
-}
-
-std::string LogBlock(const std::string& version, const std::string& path) {
-    return std::string(kSeparatorLine) + "\r\n" + version + "\r\n" + path + "\r\n";
-}
-
 std::string MemoBlock(const std::string& version, const std::string& path) {
     return std::string(kSeparatorLine) + "\n" + Cp1251ToUtf8(version) + "\n" + path + "\n";
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "controls/control.h"
+#include "support/report_blocks.h"
 
 namespace velkoran::fixtures {
 
@@ -39,10 +40,6 @@ public:
     WhenMemoHas(int lines, std::function<void()> action);
 };
 
-// An image whose version text is `version` (letters and digits only, so kept as they are).
-std::string Image(const std::string& version);
-// A report block as the log holds it.
-std::string LogBlock(const std::string& version, const std::string& path);
 // The same block as the memo shows it, each line followed by "\n".
 std::string MemoBlock(const std::string& version, const std::string& path);
 

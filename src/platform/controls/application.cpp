@@ -1,6 +1,7 @@
 #include "controls/application.h"
 
 #include "controls/memo.h"
+#include "modal_seam.h"
 #include "peers/toolkit.h"
 #include "system/failure.h"
 #include "system/path_separator.h"
@@ -23,7 +24,19 @@ std::string TitleOfProgramFile(const std::string& path) {
     return codec.Encode(name, LineKind::kPath);
 }
 
+void ShowBox(MessageBoxIcon icon, const std::u16string& caption, const std::u16string& text) {
+    if (ModalSeam* seam = ActiveModalSeam())
+        seam->BoxShown(icon, caption, text);
+    else
+        ShowMessageBox(icon, caption, text);
+}
+
 }  // namespace
+
+ModalSeam*& ActiveModalSeam() {
+    static ModalSeam* seam = nullptr;
+    return seam;
+}
 
 TApplication* const Application = &the_application;
 
@@ -90,16 +103,16 @@ void TApplication::ShowException(const std::exception& failure) {
     FlushPendingMemoLines();
     if (terminated_) return;
     const LineCodec& codec = ToolkitCodec();
-    ShowMessageBox(MessageBoxIcon::kStop, codec.Decode(title_, LineKind::kPath),
-                   codec.Decode(ErrorReportText(failure.what()), LineKind::kPath));
+    ShowBox(MessageBoxIcon::kStop, codec.Decode(title_, LineKind::kPath),
+            codec.Decode(ErrorReportText(failure.what()), LineKind::kPath));
 }
 
 void ShowMessage(const std::string& text) {
     FlushPendingMemoLines();
     if (Application->Terminated()) return;
     const LineCodec& codec = ToolkitCodec();
-    ShowMessageBox(MessageBoxIcon::kNone, codec.Decode(Application->Title(), LineKind::kPath),
-                   codec.Decode(text, LineKind::kProgram));
+    ShowBox(MessageBoxIcon::kNone, codec.Decode(Application->Title(), LineKind::kPath),
+            codec.Decode(text, LineKind::kProgram));
 }
 
 }  // namespace velkoran

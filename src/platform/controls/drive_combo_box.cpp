@@ -1,5 +1,6 @@
 #include "controls/drive_combo_box.h"
 
+#include "drive_item_text.h"
 #include "handler_guard.h"
 #include "peer_of.h"
 #include "system/current_folder.h"
@@ -7,22 +8,18 @@
 
 namespace velkoran {
 
-namespace {
-
-std::u16string DriveText(const TDrive& drive) {
+std::u16string DriveItemText(const TDrive& drive) {
     const LineCodec& codec = ToolkitCodec();
     std::u16string text = codec.Decode(drive.root, LineKind::kPath);
     if (!drive.label.empty()) text += u" [" + LowerCase(codec.Decode(drive.label, LineKind::kPath)) + u"]";
     return text;
 }
 
-}  // namespace
-
 TDriveComboBox::TDriveComboBox(TWinControl* parent)
     : TWinControl(parent, NewDriveSelectorPeer(ParentPeer(parent))), drives_(Drives()) {
     DriveSelectorPeer& peer = PeerOf<DriveSelectorPeer>(*this);
     std::vector<std::u16string> items;
-    for (const TDrive& drive : drives_) items.push_back(DriveText(drive));
+    for (const TDrive& drive : drives_) items.push_back(DriveItemText(drive));
     peer.SetItems(items);
     SetDrive(DriveOf(CurrentFolder(), drives_));
     peer.on_user_changed = [this] { RunGuarded(OnChange, this); };

@@ -3,6 +3,7 @@
 #include "controls/application.h"
 #include "controls/form.h"
 #include "controls/memo.h"
+#include "modal_seam.h"
 #include "peer_of.h"
 
 namespace velkoran {
@@ -58,6 +59,10 @@ bool TFileDialog::Execute() {
         return true;
     }
     if (Application->Terminated()) return false;
+    if (ModalSeam* seam = ActiveModalSeam()) {
+        seam->FileDialogShown();
+        return false;
+    }
     return RunDialog();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/application.h"
 #include "controls/memo.h"
 #include "handler_guard.h"
+#include "modal_seam.h"
 #include "peer_of.h"
 #include "tab_chain.h"
 
@@ -37,7 +38,8 @@ void TForm::SetClientSize(int width, int height) { PeerOf<FormPeer>(*this).SetCl
 
 void TForm::PrepareFocus() {
     FormPeer& peer = PeerOf<FormPeer>(*this);
-    const std::vector<WindowedPeer*> chain = TabChain(*this);
+    std::vector<WindowedPeer*> chain;
+    for (const TWinControl* control : TabChain(*this)) chain.push_back(&PeerOf<WindowedPeer>(*control));
     peer.SetTabChain(chain);
     if (!peer.RemembersFocus() && !chain.empty()) chain.front()->SetFocus();
 }
@@ -58,7 +60,14 @@ int TForm::ShowModal() {
     modal_result_ = mrNone;
     in_modal_run_ = true;
     PrepareFocus();
-    peer.RunModal();
+    if (ModalSeam* seam = ActiveModalSeam()) {
+        // A test's answer stands for the user's doings while the window is up; a run it
+        // leaves open ends as by the close box.
+        peer.Show();
+        if (const std::function<void()> answer = seam->ModalShown(*this)) answer();
+    } else {
+        peer.RunModal();
+    }
     in_modal_run_ = false;
     // The form that was active before is active again, without a fresh activation: the
     // record is restored before the window system hands the focus back.

@@ -1,5 +1,5 @@
-// The keyboard focus order of a form: its controls by TabOrder, depth first into the
-// containers.
+// The keyboard focus order of a form: its windowed controls by TabOrder, depth first into
+// the containers, those that Tab can stop at.
 #pragma once
 
 #include <vector>
@@ -7,8 +7,7 @@
 namespace velkoran {
 
 class TWinControl;
-class WindowedPeer;
 
-std::vector<WindowedPeer*> TabChain(const TWinControl& form);
+std::vector<const TWinControl*> TabChain(const TWinControl& form);
 
 }  // namespace velkoran

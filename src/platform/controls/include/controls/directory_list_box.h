@@ -29,6 +29,7 @@ public:
     void SetDrive(const std::string& drive);
 
 private:
+    friend struct TestAccess;
     void Rebuild();
 
     std::string directory_;

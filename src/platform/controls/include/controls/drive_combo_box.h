@@ -22,6 +22,7 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    friend struct TestAccess;
     std::vector<TDrive> drives_;
 };
 

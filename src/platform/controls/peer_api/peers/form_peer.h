@@ -34,7 +34,9 @@ public:
     virtual void SetClientSize(int width, int height) = 0;
     virtual std::unique_ptr<MenuBarPeer> AddMenuBar() = 0;
 
-    // Tab and Shift+Tab move the focus along `chain`, in order, wrapping round.
+    // Tab and Shift+Tab move the focus along `chain`, in order, wrapping round. Set before
+    // every showing; a control given the focus (WindowedPeer::SetFocus) before the window
+    // is first shown has it when the window shows.
     virtual void SetTabChain(const std::vector<WindowedPeer*>& chain) = 0;
     // Whether one of the window's controls has, or last had, the focus.
     virtual bool RemembersFocus() const = 0;
@@ -42,12 +44,16 @@ public:
     // Shows the window and makes it the active one.
     virtual void Show() = 0;
     virtual void Hide() = 0;
-    // Handles events in a loop of its own, every other window of the program disabled,
-    // until EndModal(); returns with the window still shown.
+    // Shows the window as Show() does and handles events in a loop of its own, every
+    // other window of the program disabled, until EndModal(); returns with the window
+    // still shown. An EndModal() while the window is being shown (from on_activated)
+    // makes it return without entering its loop; one outside a run does nothing. The loop
+    // also ends when QuitEventLoop() is called.
     virtual void RunModal() = 0;
     virtual void EndModal() = 0;
 
-    // The window was shown, or gained the focus.
+    // The window was shown, or gained the focus; raised from within Show() and RunModal()
+    // as the window shows, before they return or loop.
     std::function<void()> on_activated;
     // The user asked the window to close (its close box, Alt+F4); it stays open, the
     // layer decides.

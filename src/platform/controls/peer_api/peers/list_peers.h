@@ -25,13 +25,14 @@ public:
 
 class DriveSelectorPeer : public WindowedPeer {
 public:
+    // Replaces the items without raising on_user_changed.
     virtual void SetItems(const std::vector<std::u16string>& items) = 0;
     virtual int CurrentIndex() const = 0;
     // Selects without raising on_user_changed.
     virtual void SetCurrentIndex(int index) = 0;
     // The user picked another item.
     std::function<void()> on_user_changed;
-    // The selector is shown for the first time.
+    // The selector is shown for the first time: raised once, as its window first shows.
     std::function<void()> on_first_shown;
 };
 

@@ -43,8 +43,10 @@ void InitializeToolkit(int& argc, char** argv);
 void ShutDownToolkit();
 // The running program file's full path, as path bytes.
 std::string ProgramFilePath();
-// Handles events until QuitEventLoop(); only the loop this starts is ended by it.
+// Handles events until QuitEventLoop().
 void RunEventLoop();
+// Ends the loop RunEventLoop() started, and every modal loop (FormPeer::RunModal) running
+// inside it, once control returns to them; called only while RunEventLoop() runs.
 void QuitEventLoop();
 // Handles every pending event, nested ones included, and returns.
 void ProcessPendingEvents();

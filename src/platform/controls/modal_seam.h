@@ -1,0 +1,27 @@
+// Where a test answers the layer's modal windows and boxes in advance: while a test's
+// answers are in place, the layer opens none of them and hands each to the answers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "peers/toolkit.h"
+
+namespace velkoran {
+
+class TForm;
+
+class ModalSeam {
+public:
+    virtual ~ModalSeam() = default;
+    virtual void BoxShown(MessageBoxIcon icon, const std::u16string& caption, const std::u16string& text) = 0;
+    // A file dialog without an answer of its own: it counts as cancelled.
+    virtual void FileDialogShown() = 0;
+    // What the user does while `form` is shown modally.
+    virtual std::function<void()> ModalShown(const TForm& form) = 0;
+};
+
+// The answers in place, or none.
+ModalSeam*& ActiveModalSeam();
+
+}  // namespace velkoran

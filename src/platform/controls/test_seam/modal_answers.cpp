@@ -1,0 +1,42 @@
+#include "controls_testing/modal_answers.h"
+
+#include "controls_testing/user.h"
+#include "modal_seam.h"
+
+namespace velkoran::seam {
+
+class ModalAnswers::Seam : public ModalSeam {
+public:
+    explicit Seam(ModalAnswers& answers) : answers_(answers) {}
+
+    void BoxShown(MessageBoxIcon icon, const std::u16string& caption, const std::u16string& text) override {
+        answers_.boxes_.push_back({icon == MessageBoxIcon::kStop, Utf8(caption), Utf8(text)});
+        answers_.met_.push_back(Utf8(caption));
+    }
+
+    void FileDialogShown() override { answers_.met_.push_back("file dialog"); }
+
+    std::function<void()> ModalShown(const TForm& form) override {
+        answers_.met_.push_back(Utf8(ToolkitCodec().Decode(form.Caption(), LineKind::kProgram)));
+        for (auto queued = answers_.queued_.begin(); queued != answers_.queued_.end(); ++queued) {
+            if (queued->form != &form) continue;
+            std::function<void()> action = std::move(queued->action);
+            answers_.queued_.erase(queued);
+            return action;
+        }
+        return nullptr;
+    }
+
+private:
+    ModalAnswers& answers_;
+};
+
+ModalAnswers::ModalAnswers() : seam_(std::make_unique<Seam>(*this)) { ActiveModalSeam() = seam_.get(); }
+
+ModalAnswers::~ModalAnswers() { ActiveModalSeam() = nullptr; }
+
+void ModalAnswers::Then(const TForm& form, std::function<void()> action) {
+    queued_.push_back({&form, std::move(action)});
+}
+
+}  // namespace velkoran::seam

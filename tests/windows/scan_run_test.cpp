@@ -1,0 +1,137 @@
+// SCAN end to end through the control layer alone: the start-up defaults, a folder run and
+// a single-file run with the log, and a run the log makes fail.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "controls_testing/modal_answers.h"
+#include "controls_testing/user.h"
+#include "scan/version_text.h"
+#include "support/temp_tree.h"
+#include "system/cp1251.h"
+#include "system/path_separator.h"
+#include "ui/Unit2.h"
+#include "ui/search.h"
+#include "window_session.h"
+
+namespace velkoran::fixtures {
+
+namespace {
+
+using seam::ModalAnswers;
+
+const std::string kCompletionText = "_             ГОТОВА!!!!!!               _";
+
+// The memo as three-line blocks, each block's third line being the path.
+std::vector<std::string> ReportedPaths() {
+    std::vector<std::string> lines;
+    std::istringstream in(Shown(*Form1->Memo1));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> paths;
+    for (std::size_t i = 2; i < lines.size(); i += 3) paths.push_back(lines[i]);
+    return paths;
+}
+
+void ExpectCompletionMessage(const ModalAnswers& answers) {
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "velkoran");
+    EXPECT_EQ(answers.Boxes()[0].text, kCompletionText);
+    EXPECT_FALSE(answers.Boxes()[0].stop_icon);
+}
+
+// The defaults come with the main window's first showing; SCAN has the focus.
+TEST(ScanRunTest, StartUpDefaults) {
+    TempTree home;
+    TempTree start;
+    const WindowSession program(start.Root(), home.Root());
+    EXPECT_TRUE(DirMode);
+    EXPECT_EQ(LogPath, home.Root() + kPathSeparator + "log.txt");
+    EXPECT_EQ(Shown(*Form1->Edit1), LogPath);
+    EXPECT_EQ(Shown(*Form1->Label1), "");
+    EXPECT_EQ(Shown(*Form1->Label2), "");
+    EXPECT_EQ(Form2->DirectoryListBox1->Directory(), start.Root());
+    EXPECT_TRUE(HandleEventsUntil([] { return seam::FocusedControl(*Form1) == Form1->Button1; }));
+}
+
+// A folder run over the start folder: every image below it, once each, in the memo and the
+// log alike; the status line and SCAN come back when the completion message shows.
+TEST(ScanRunTest, FolderScanOfTheStartFolder) {
+    TempTree home;
+    TempTree start;
+    const std::map<std::string, std::string> versions = {
+        {start.File("one.bin", Image("V1")), "V1"},
+        {start.File("Прошивки/two.bin", Image("V2")), "V2"},
+        {start.File("deep/er/three.bin", "no marker here"), Cp1251ToUtf8(kNoDataText)},
+    };
+    start.File("notes.txt", Image("T"));
+    start.File("UPPER.BIN", Image("U"));
+    const WindowSession program(start.Root(), home.Root());
+    ModalAnswers answers;
+    seam::Click(*Form1->Button1);
+
+    const std::vector<std::string> paths = ReportedPaths();
+    EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), versions.size());
+    std::string memo;
+    for (const std::string& path : paths) {
+        ASSERT_EQ(versions.count(path), 1u) << path;
+        memo += MemoBlock(versions.at(path), path);
+    }
+    EXPECT_EQ(Shown(*Form1->Memo1), memo);
+    std::string log;
+    for (const std::string& path : paths) log += LogBlock(Utf8ToCp1251(versions.at(path)), path);
+    EXPECT_EQ(ReadAll(LogPath), log);
+    ExpectCompletionMessage(answers);
+    EXPECT_EQ(Shown(*Form1->Label2), "OK");
+    EXPECT_TRUE(Form1->Button1->Enabled());
+}
+
+// The new-log choice empties the log first; the name need not end in ".bin".
+TEST(ScanRunTest, SingleFileScanWithANewLog) {
+    TempTree home;
+    TempTree start;
+    const std::string image = start.File("image.dat", Image("V9"));
+    home.File("log.txt", "earlier run\r\n");
+    const WindowSession program(start.Root(), home.Root());
+    ModalAnswers answers;
+    Form1->OpenDialog1->AnswerNextExecuteForTesting(image);
+    seam::Click(*Form1->Button3);
+    EXPECT_FALSE(DirMode);
+
+    seam::Click(*Form1->RadioButton2);
+    seam::Click(*Form1->Button1);
+    EXPECT_EQ(Shown(*Form1->Memo1), MemoBlock("V9", image));
+    EXPECT_EQ(ReadAll(home.Path("log.txt")), LogBlock("V9", image));
+    ExpectCompletionMessage(answers);
+}
+
+// A log that cannot be opened ends the run with the default error report, and the next
+// run with a usable log completes.
+TEST(ScanRunTest, ALogInAMissingFolderFailsTheRun) {
+    TempTree home;
+    TempTree start;
+    start.File("a.bin", Image("V1"));
+    const WindowSession program(start.Root(), home.Root());
+    ModalAnswers answers;
+    Form1->SaveDialog1->AnswerNextExecuteForTesting(start.Path("missing/log.txt"));
+    seam::Click(*Form1->Button4);
+    seam::Click(*Form1->Button1);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_TRUE(answers.Boxes()[0].stop_icon);
+    EXPECT_EQ(answers.Boxes()[0].caption, "velkoran");
+    EXPECT_EQ(answers.Boxes()[0].text, "Invalid filename.");
+    EXPECT_EQ(Shown(*Form1->Memo1), "");
+    EXPECT_EQ(Shown(*Form1->Label2), Utf8ToCp1251("Операция в процессе . . . . . ."));
+    EXPECT_TRUE(Form1->Button1->Enabled());
+
+    Form1->SaveDialog1->AnswerNextExecuteForTesting(home.Path("log.txt"));
+    seam::Click(*Form1->Button4);
+    seam::Click(*Form1->Button1);
+    EXPECT_EQ(ReadAll(home.Path("log.txt")), LogBlock("V1", start.Path("a.bin")));
+    EXPECT_EQ(answers.Boxes().size(), 2u);
+}
+
+}  // namespace
+
+}  // namespace velkoran::fixtures
