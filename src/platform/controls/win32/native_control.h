@@ -94,7 +94,7 @@ template <class Interface>
 class ContainerOn : public WindowedOn<Interface> {
 public:
     TRect DockArea() const override {
-        RECT client;
+        RECT client{};
         GetClientRect(this->Handle(), &client);
         return {insets_.left, insets_.top, client.right - insets_.left - insets_.right,
                 client.bottom - insets_.top - insets_.bottom};
