@@ -14,7 +14,7 @@ constexpr DockInsets kGroupBoxInsets{2, 15, 2, 2};
 constexpr DockInsets kBevelInsets{1, 1, 1, 1};
 
 void FillFace(HWND handle, HDC dc) {
-    RECT client;
+    RECT client{};
     GetClientRect(handle, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
 }
@@ -55,7 +55,7 @@ protected:
         if (message != WM_PAINT) return ContainerOn<PanelPeer>::OnMessage(message, wparam, lparam);
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(Handle(), &paint);
-        RECT client;
+        RECT client{};
         GetClientRect(Handle(), &client);
         DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
         EndPaint(Handle(), &paint);

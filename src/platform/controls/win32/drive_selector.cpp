@@ -20,10 +20,11 @@ public:
     }
 
     // The window's height is the field's; the height a combo box is given also holds its
-    // dropped list.
+    // dropped list. The field is sized after the move, which would size it anew from the
+    // font.
     void SetBounds(const TRect& bounds) override {
-        SetFieldHeight(bounds.height - kFieldFrame);
         MoveInParent(Handle(), {bounds.left, bounds.top, bounds.width, bounds.height + kDroppedHeight});
+        SetFieldHeight(bounds.height - kFieldFrame);
         // The frame's own height depends on the system's look.
         const int field = Bounds().height;
         if (field != bounds.height) SetFieldHeight(bounds.height - kFieldFrame + bounds.height - field);

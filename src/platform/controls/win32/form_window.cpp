@@ -28,6 +28,14 @@ bool CanTakeFocus(HWND control) {
     return true;
 }
 
+// How whoever started the program asked its first window to show.
+int LaunchShowCommand() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOW;
+}
+
 BOOL CALLBACK TellShown(HWND child, LPARAM) {
     SendMessageW(child, kFormShownMessage, 0, 0);
     return TRUE;
@@ -159,9 +167,15 @@ void FormWindow::Show() {
     shown_before_ = true;
     // The menu bar's height is known only with its entries in.
     if (first) FitClientSize();
-    ShowWindow(Handle(), SW_SHOW);
-    SetForegroundWindow(Handle());
-    SetActiveWindow(Handle());
+    // The program's first window shows as the program was launched: maximized, minimized
+    // (then left inactive) or normal.
+    static bool program_shows_first = true;
+    ShowWindow(Handle(), program_shows_first ? LaunchShowCommand() : SW_SHOW);
+    program_shows_first = false;
+    if (!IsIconic(Handle())) {
+        SetForegroundWindow(Handle());
+        SetActiveWindow(Handle());
+    }
     if (first) EnumChildWindows(Handle(), TellShown, 0);
 }
 
@@ -172,11 +186,9 @@ void FormWindow::RunModal() {
     for (const FormWindow* form : LiveForms())
         if (form != this && IsWindowEnabled(form->Handle())) disabled.push_back(form->Handle());
     for (const HWND window : disabled) EnableWindow(window, FALSE);
-    modal_running_ = true;
     modal_ended_ = false;
     Show();
     PumpUntil(modal_ended_);
-    modal_running_ = false;
     // Enabled again before the caller hides this window, so that the system hands the
     // activation back to the owner rather than to another program.
     for (const HWND window : disabled)

@@ -54,7 +54,6 @@ private:
     int client_width_ = -1;
     int client_height_ = -1;
     bool shown_before_ = false;
-    bool modal_running_ = false;
     bool modal_ended_ = false;
 };
 

@@ -29,7 +29,7 @@ SCROLLINFO ScrollInfo(UINT mask) {
 }
 
 SIZE ClientSize(HWND handle) {
-    RECT client;
+    RECT client{};
     GetClientRect(handle, &client);
     return {client.right, client.bottom};
 }

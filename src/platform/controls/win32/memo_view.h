@@ -73,7 +73,7 @@ private:
     void DoubleClick(POINT at);
     void ContextMenu(POINT screen_at);
 
-    // memo_clipboard.cpp
+    // memo_commands.cpp
     void Copy();
     void Cut();
     void Paste();

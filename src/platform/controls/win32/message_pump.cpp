@@ -33,7 +33,8 @@ void Dispatch(const MSG& message) {
 
 void PumpUntil(const bool& done) {
     MSG message;
-    while (!done) {
+    // The program's end ends every loop inside its own, modal ones included.
+    while (!done && !quit_requested) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
             // A quit for the whole program: every loop gives way to it.
@@ -47,7 +48,10 @@ void PumpUntil(const bool& done) {
 
 void RunEventLoop() {
     quit_requested = false;
-    PumpUntil(quit_requested);
+    const bool never = false;
+    PumpUntil(never);
+    // Ended: loops run after it (a test's modal windows) are not ended by that quit.
+    quit_requested = false;
 }
 
 void QuitEventLoop() {

@@ -4,8 +4,8 @@
 
 namespace velkoran {
 
-// Handles messages until `done` is set (by a handler) or the system asks the program to
-// quit.
+// Handles messages until `done` is set (by a handler), QuitEventLoop() is called, or the
+// system asks the program to quit.
 void PumpUntil(const bool& done);
 
 }  // namespace velkoran

@@ -91,7 +91,7 @@ HWND CreateChild(const ControlPeer& parent, const wchar_t* window_class, DWORD s
 }
 
 TRect BoundsInParent(HWND handle) {
-    RECT r;
+    RECT r{};
     GetWindowRect(handle, &r);
     if (HasStyle(handle, WS_CHILD)) MapWindowPoints(HWND_DESKTOP, GetParent(handle), reinterpret_cast<POINT*>(&r), 2);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};

@@ -94,7 +94,7 @@ template <class Interface>
 class ContainerOn : public WindowedOn<Interface> {
 public:
     TRect DockArea() const override {
-        RECT client;
+        RECT client{};
         GetClientRect(this->Handle(), &client);
         return {insets_.left, insets_.top, client.right - insets_.left - insets_.right,
                 client.bottom - insets_.top - insets_.bottom};
@@ -109,8 +109,8 @@ private:
     DockInsets insets_;
 };
 
-// A control's WM_COMMAND, WM_NOTIFY, WM_DRAWITEM or WM_MEASUREITEM, handed back to the
-// control that sent it; nullopt when the message is none of those or no peer took it.
+// A control's WM_COMMAND, WM_NOTIFY or WM_DRAWITEM, handed back to the control that sent
+// it; nullopt when the message is none of those or no peer took it.
 std::optional<LRESULT> PassNoticeBack(UINT message, WPARAM wparam, LPARAM lparam);
 
 template <class Interface>
