@@ -31,5 +31,5 @@ tests/package/check_package.sh
 # The Windows programs for both architectures, zipped and checked for their imports, and
 # the Windows tests of the x86_64 build under Wine.
 tools/build-windows.sh
-ctest --test-dir build-windows/x86_64 --output-on-failure -j"$(nproc)"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-windows/x86_64 --output-on-failure -j"$(nproc)"
 tests/windows/same_as_linux.sh build/src/cli/velkoran-scan build-windows/x86_64/velkoran-scan.exe

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs a Windows program under 64-bit Wine, quietly and without a display: ctest's
+# Runs a Windows program under 64-bit Wine, quietly: ctest's
 # emulator for the cross-built tests, and the way to try a built .exe by hand. One prefix
 # and one persistent wine server are kept, so that each start costs no second of set-up.
 set -euo pipefail
 export WINEPREFIX="${WINEPREFIX:-${HOME:-/root}/.cache/velkoran-wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-unset DISPLAY WAYLAND_DISPLAY
+# Console programs need no display; the window tests use the one the caller gives (test.sh
+# runs them on a virtual one).
+unset WAYLAND_DISPLAY
 wine_dir=/usr/lib/wine
 wine="$wine_dir/wine64"
 export WINESERVER="$wine_dir/wineserver"
@@ -18,6 +20,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
+    # Without a window manager Wine draws the frames itself and gives windows the focus,
+    # so the window tests see the sizes and the focus a desktop gives.
+    for value in Decorated Managed; do
+      "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v "$value" /d N /f </dev/null >/dev/null 2>&1 || true
+    done
+    # Wine's own bitmap fonts, "MS Sans Serif" among them, from Debian's fonts-wine.
+    if [ -d /usr/share/wine/fonts ]; then cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true; fi
     "$WINESERVER" -w
   fi
   flock -u 9

@@ -2,14 +2,17 @@
 
 #include "controls/application.h"
 #include "scan/report_log.h"
+#include "system/control_bytes.h"
 
 namespace velkoran {
 
 void MemoSink::BlockReported(const ReportBlock& block) {
     memo_.Lines().Add(std::string(kSeparatorLine));
     memo_.Lines().Add(block.version);
-    // A path's bytes are shown in the file system's encoding, not as Windows-1251.
-    memo_.Lines().Add(PathText{block.path_line});
+    // The window shows the path's true name, in the file system's encoding: on Windows the
+    // path line holds the ANSI code page's bytes, which lose what that code page cannot
+    // hold. Control bytes are still escaped, so that no name can forge a line.
+    memo_.Lines().Add(PathText{EscapeControlBytes(block.path)});
 }
 
 bool LogControls::SwitchOn() { return form_.CheckBox1->Checked(); }

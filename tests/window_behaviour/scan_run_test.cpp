@@ -13,6 +13,7 @@
 #include "scan/version_text.h"
 #include "support/temp_tree.h"
 #include "system/cp1251.h"
+#include "system/outgoing_text.h"
 #include "ui/Unit2.h"
 #include "ui/search.h"
 #include "window_session.h"
@@ -81,7 +82,8 @@ TEST(ScanRunTest, FolderScanOfTheStartFolder) {
     }
     EXPECT_EQ(Shown(*Form1->Memo1), memo);
     std::string log;
-    for (const std::string& path : paths) log += LogBlock(Utf8ToCp1251(versions.at(path)), path);
+    // The log holds each path as text leaves the program: on Windows in the ANSI code page.
+    for (const std::string& path : paths) log += LogBlock(Utf8ToCp1251(versions.at(path)), PathTextOut(path));
     EXPECT_EQ(ReadAll(LogPath), log);
     ExpectCompletionMessage(answers);
     EXPECT_EQ(Shown(*Form1->Label2), "OK");

@@ -13,6 +13,8 @@
 #include "controls/memo.h"
 #include "controls_testing/user.h"
 #include "scan/report_log.h"
+#include "system/default_log_path.h"
+#include "system/path_separator.h"
 #include "ui/program_windows.h"
 #include "ui/search.h"
 
@@ -41,6 +43,11 @@ const bool kWindowSystemEnds = (::testing::AddGlobalTestEnvironment(new WindowSy
 WindowSession::WindowSession(const std::string& start_folder, const std::string& home)
     : previous_folder_(std::filesystem::current_path().string()) {
     SetHome(home);
+    // Windows keeps the log at the drive's root, which tests running side by side would
+    // share: each session has its own, where POSIX puts it, in the home folder.
+#ifdef _WIN32
+    SetDefaultLogPathForTesting(DefaultLog(home));
+#endif
     std::filesystem::current_path(start_folder);
     Application->Initialize();
     CreateProgramWindows();
@@ -52,14 +59,7 @@ WindowSession::~WindowSession() {
     std::filesystem::current_path(previous_folder_);
 }
 
-std::string DefaultLog(const std::string& home) {
-#ifdef _WIN32
-    (void)home;
-    return "c:\\log.txt";
-#else
-    return home + "/log.txt";
-#endif
-}
+std::string DefaultLog(const std::string& home) { return home + kPathSeparator + "log.txt"; }
 
 std::vector<std::string> LinesDownTo(const std::string& folder) {
     const std::filesystem::path path(folder);

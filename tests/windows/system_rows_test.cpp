@@ -12,6 +12,7 @@
 #include "support/failure_message.h"
 #include "support/recording_scan.h"
 #include "support/temp_tree.h"
+#include "system/default_log_path.h"
 #include "system/drives.h"
 #include "system/text_file.h"
 #include "system/whole_file.h"
@@ -80,6 +81,8 @@ TEST(WindowsLog, GivesTheSystemsCodesAndAdmitsReadersButNoOtherWriter) {
     log.WriteLine("new");
     log.Close();
     EXPECT_EQ(ReadAll(held), "earlier\r\nnew\r\n");
+    // Until the user picks another file, the log is the one at the drive's root.
+    EXPECT_EQ(DefaultLogPath(), "c:\\log.txt");
 }
 
 TEST(WindowsImages, AFileAnotherProgramWritesCannotBeOpened) {

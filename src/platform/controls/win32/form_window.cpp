@@ -112,6 +112,15 @@ void FormWindow::FitClientSize() {
                        static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
     SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The menu bar's real height follows the system's menu font, which the estimate above
+    // may not share: the frame grows or shrinks by whatever the client area still lacks.
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const int missing_width = client_width_ - (client.right - client.left);
+    const int missing_height = client_height_ - (client.bottom - client.top);
+    if (missing_width == 0 && missing_height == 0) return;
+    SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left + missing_width,
+                 frame.bottom - frame.top + missing_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::unique_ptr<MenuBarPeer> FormWindow::AddMenuBar() {

@@ -1,4 +1,4 @@
-#include "system/default_log_path.h"
+#include "system_default_log_path.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -19,7 +19,7 @@ std::string HomeFolder() {
 
 }  // namespace
 
-std::string DefaultLogPath() {
+std::string SystemDefaultLogPath() {
     std::string folder = HomeFolder();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder == "/" ? "/log.txt" : folder + "/log.txt";

@@ -1,7 +1,7 @@
-#include "system/default_log_path.h"
+#include "system_default_log_path.h"
 
 namespace velkoran {
 
-std::string DefaultLogPath() { return "c:\\log.txt"; }
+std::string SystemDefaultLogPath() { return "c:\\log.txt"; }
 
 }  // namespace velkoran
