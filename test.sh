@@ -33,3 +33,5 @@ tests/package/check_package.sh
 tools/build-windows.sh
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-windows/x86_64 --output-on-failure -j"$(nproc)"
 tests/windows/same_as_linux.sh build/src/cli/velkoran-scan build-windows/x86_64/velkoran-scan.exe
+# velkoran.exe driven by real keys under Wine on a virtual display: SCAN with the log on.
+tests/windows_e2e/run.sh build-windows/x86_64/velkoran.exe
