@@ -1,9 +1,6 @@
 #include "controls/directory_list_box.h"
 
-#include <dirent.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include "control_peer.h"
@@ -12,7 +9,6 @@
 #include "handler_guard.h"
 #include "system/drives.h"
 #include "system/folder_listing.h"
-#include "system/io_error.h"
 #include "qt_text.h"
 
 namespace velkoran {
@@ -76,9 +72,7 @@ TDirectoryListBox::TDirectoryListBox(TWinControl* parent)
 
 void TDirectoryListBox::SetDirectory(const std::string& folder) {
     const std::string target = CleanPath(folder, directory_);
-    DIR* entered = ::opendir(target.c_str());
-    if (entered == nullptr) throw InOutFailure(IoCodeFromErrno(errno, IoStep::kOpen, target));
-    ::closedir(entered);
+    CheckFolderCanBeEntered(target);
     directory_ = target;
     kept_folder_by_drive_[Drive()] = directory_;
     Rebuild();
