@@ -13,7 +13,9 @@
 #include "support/recording_scan.h"
 #include "support/temp_tree.h"
 #include "windows/other_program_handle.h"
+#include "scan/version_text.h"
 #include "system/drives.h"
+#include "system/outgoing_text.h"
 #include "system/text_file.h"
 #include "system/whole_file.h"
 
@@ -132,6 +134,7 @@ TEST(WindowsAnsiCodePage, NamesItCannotHoldAreReadAndShownAsTheConversionGives) 
         EXPECT_EQ(host.lines, (std::vector<std::string>{std::string(62, '*'), "1.0", tree.Root() + "\\" + shown}))
             << c.utf8;
     }
+    EXPECT_EQ(ProgramTextOut(kNoDataText), code_page == 1251 ? std::string(kNoDataText) : "?????? ??? . . . . . . . . . . .");
 }
 
 }  // namespace
