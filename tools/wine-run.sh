@@ -11,16 +11,21 @@ wine_dir=/usr/lib/wine
 wine="$wine_dir/wine64"
 export WINESERVER="$wine_dir/wineserver"
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# Wine writes its registry early in building a prefix, so only this mark, set once the
+# build has finished, says the prefix is ready.
+ready="$WINEPREFIX/.velkoran-ready"
+if [ ! -f "$ready" ]; then
   mkdir -p "$WINEPREFIX"
   # Two first runs at once would both build the prefix: the lock makes the second wait.
   exec 9>"$WINEPREFIX.lock"
   flock 9
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if [ ! -f "$ready" ]; then
     "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
     "$WINESERVER" -w
+    touch "$ready"
   fi
   flock -u 9
+  exec 9>&-
 fi
 # A server that stays up a while after its last program spares each next start the
 # server's own start-up, and still ends by itself once the tests are over.
