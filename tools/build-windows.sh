@@ -48,3 +48,13 @@ for arch in i686 x86_64; do
   (cd "$package" && zip -q -X "../../velkoran-win$bits.zip" ./*)
   echo "build-windows: $out/velkoran-win$bits.zip ($(cd "$package" && echo *))"
 done
+
+# The 64-bit scanner starts under Wine. The first start also builds Wine's prefix, alone,
+# before the tests start many programs at once.
+if [ -x /usr/lib/wine/wine64 ]; then
+  version="$(tools/wine-run.sh "$out/x86_64/velkoran-scan.exe" --version | tr -d '\r')"
+  [ "$version" = "velkoran-scan $(sed -n 's/^project(velkoran VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] || {
+    echo "build-windows: velkoran-scan.exe --version under Wine gave '$version'" >&2
+    exit 1
+  }
+fi

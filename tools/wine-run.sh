@@ -13,12 +13,15 @@ wine_dir=/usr/lib/wine
 wine="$wine_dir/wine64"
 export WINESERVER="$wine_dir/wineserver"
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# Wine writes its registry early in building a prefix, so only this mark, set once the
+# build has finished, says the prefix is ready.
+ready="$WINEPREFIX/.velkoran-ready"
+if [ ! -f "$ready" ]; then
   mkdir -p "$WINEPREFIX"
   # Two first runs at once would both build the prefix: the lock makes the second wait.
   exec 9>"$WINEPREFIX.lock"
   flock 9
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if [ ! -f "$ready" ]; then
     "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
     # Without a window manager Wine draws the frames itself and gives windows the focus,
     # so the window tests see the sizes and the focus a desktop gives.
@@ -28,8 +31,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     # Wine's own bitmap fonts, "MS Sans Serif" among them, from Debian's fonts-wine.
     if [ -d /usr/share/wine/fonts ]; then cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true; fi
     "$WINESERVER" -w
+    touch "$ready"
   fi
   flock -u 9
+  exec 9>&-
 fi
 # A server that stays up a while after its last program spares each next start the
 # server's own start-up, and still ends by itself once the tests are over.

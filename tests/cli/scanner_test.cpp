@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -7,14 +8,29 @@
 
 #include "support/scanner_process.h"
 #include "support/temp_tree.h"
+#include "system/outgoing_text.h"
+#include "system/path_separator.h"
 
 namespace velkoran::fixtures {
 namespace {
 
 const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
 const std::string Sep(62, '*');
-const std::string NoDataUtf8 = "данных нет . . . . . . . . . . .";
 const std::string NoDataCp1251 = "\xE4\xE0\xED\xED\xFB\xF5 \xED\xE5\xF2 . . . . . . . . . . .";
+// UTF-8 on POSIX, the ANSI code page on Windows.
+const std::string NoDataOut = ProgramTextOut(NoDataCp1251);
+const std::string NoDataUtf8 = "данных нет . . . . . . . . . . .";
+#ifdef _WIN32
+const std::string NoSuchFile = "File not found";
+#else
+const std::string NoSuchFile = "No such file or directory";
+#endif
+
+// A path the walk built: its "/" as the system's separator.
+std::string Walked(std::string path) {
+    std::replace(path.begin(), path.end(), '/', kPathSeparator);
+    return path;
+}
 
 std::string Block(const std::string& version, const std::string& path) { return Sep + "\n" + version + "\n" + path + "\n"; }
 std::string LogBlock(const std::string& version, const std::string& path) {
@@ -30,22 +46,24 @@ protected:
         tree.File("fw/a.bin", "no marker");
         tree.File("fw/sub/c.bin", M + "V 3\x01");
         tree.File("fw/skip.txt", M + "9\x01");
-        tree.File("fw/A.BIN", M + "9\x01");
+        tree.File("fw/C.BIN", M + "9\x01");
     }
     ScannerRun Run(const std::vector<std::string>& args, ScannerSetting setting = {}) {
         setting.working_folder = tree.Root();
         return RunScanner(args, setting);
     }
-    std::string FwBlocks(const std::string& folder = "fw/") const {
-        return Block(NoDataUtf8, folder + "a.bin") + Block("2.0", folder + "b.bin") + Block("V-3", folder + "sub/c.bin");
+    std::string FwBlocks() const {
+        return Block(NoDataOut, Walked("fw/a.bin")) + Block("2.0", Walked("fw/b.bin")) +
+               Block("V-3", Walked("fw/sub/c.bin"));
     }
     std::string FwLogBlocks() const {
-        return LogBlock(NoDataCp1251, "fw/a.bin") + LogBlock("2.0", "fw/b.bin") + LogBlock("V-3", "fw/sub/c.bin");
+        return LogBlock(NoDataCp1251, Walked("fw/a.bin")) + LogBlock("2.0", Walked("fw/b.bin")) +
+               LogBlock("V-3", Walked("fw/sub/c.bin"));
     }
 };
 
-TEST_F(ScannerTest, WalksAFolderWithOrWithoutItsClosingSlash) {
-    for (const std::string start : {"fw", "fw/"}) {
+TEST_F(ScannerTest, WalksAFolderWithOrWithoutItsClosingSeparator) {
+    for (const std::string& start : {std::string("fw"), Walked("fw/")}) {
         const ScannerRun run = Run({"--sort", start});
         EXPECT_EQ(run.out, FwBlocks()) << start;
         EXPECT_EQ(run.err, "");
@@ -60,6 +78,8 @@ TEST_F(ScannerTest, ReadsAnyOtherPathAsOneImageAndKeepsItAsGiven) {
     EXPECT_EQ(run.status, 0);
 }
 
+#ifndef _WIN32
+// Names that are no UTF-8 or hold control bytes: POSIX only.
 TEST_F(ScannerTest, JsonGivesOneObjectPerImage) {
     tree.File("odd/a\x01.bin", M + "1\x01");
     tree.File("odd/b\xFF.bin", "");
@@ -81,6 +101,7 @@ TEST_F(ScannerTest, LogAppendsInTheDesktopFormatWithRawPathBytes) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(ReadAll(tree.Path("log.txt")), "earlier\r\n" + FwLogBlocks() + LogBlock("7", "odd/\xFF.bin"));
 }
+#endif
 
 TEST_F(ScannerTest, NewLogEmptiesTheFileOnceForAllPaths) {
     tree.File("log.txt", "earlier\r\n");
@@ -99,11 +120,13 @@ TEST_F(ScannerTest, AFailureEndsTheScanAndKeepsWhatWasWritten) {
     tree.File("later.bin", M + "8\x01");
     const ScannerRun run = Run({"--sort", "--log", "log.txt", "fw", "missing.bin", "later.bin"});
     EXPECT_EQ(run.out, FwBlocks());
-    EXPECT_EQ(run.err, "Cannot open file \"missing.bin\". No such file or directory.\n");
+    EXPECT_EQ(run.err, "Cannot open file \"missing.bin\". " + NoSuchFile + ".\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(ReadAll(tree.Path("log.txt")), FwLogBlocks());
 }
 
+#ifndef _WIN32
+// Links: POSIX only.
 TEST_F(ScannerTest, KeepGoingPassesOverUnreadableImagesAndExitsOne) {
     tree.Link("fw/dangling.bin", "nowhere");
     const ScannerRun run = Run({"--sort", "--keep-going", "--stats", "missing.bin", "fw"});
@@ -115,6 +138,7 @@ TEST_F(ScannerTest, KeepGoingPassesOverUnreadableImagesAndExitsOne) {
     EXPECT_TRUE(std::regex_match(run.err, std::regex(expected_err))) << run.err;
     EXPECT_EQ(run.status, 1);
 }
+#endif
 
 TEST_F(ScannerTest, StatsWithoutKeepGoingLeaveOutFailed) {
     const ScannerRun run = Run({"--stats", "fw"});
@@ -123,6 +147,8 @@ TEST_F(ScannerTest, StatsWithoutKeepGoingLeaveOutFailed) {
     EXPECT_EQ(run.status, 0);
 }
 
+#ifndef _WIN32
+// /dev/full, pseudo-terminals and links: POSIX only.
 TEST_F(ScannerTest, AStdoutThatTakesNothingEndsTheScan) {
     ScannerSetting setting;
     setting.stdout_path = "/dev/full";
@@ -169,6 +195,7 @@ TEST(ScannerReadAheadTest, PrintsLogsAndReportsWhatTheScannerReadingAloneDoes) {
     EXPECT_NE(std::get<2>(alone).find("image75-gone.bin"), std::string::npos);
     EXPECT_EQ(scan(true), alone);
 }
+#endif
 
 TEST(ScannerCommandLineTest, UsageErrorsExitTwoWithTheShortUsage) {
     struct Case {

@@ -1,17 +1,21 @@
 #include "scan/folder_walk.h"
 #include "scan/tree_walk.h"
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "scan/scan_run.h"
 #include "support/recording_scan.h"
 #include "support/temp_tree.h"
+#include "system/path_separator.h"
 
 namespace velkoran {
 namespace {
@@ -24,6 +28,8 @@ struct SortingScan : RecordingScan {
     SortingScan() { walk.sort_entries = true; }
 };
 
+#ifndef _WIN32
+// Links, FIFOs and names that differ only in case: POSIX only.
 // A tree with every kind of name the walk must tell apart.
 void LayOutNames(const TempTree& tree) {
     tree.File("fw/a.bin");
@@ -57,6 +63,7 @@ TEST(ScanFolder, ReadsExactlyTheDotBinFilesDepthFirstAndNeverLoops) {
                                         fw + "x.bin/inside.bin",
                                     }));
 }
+#endif
 
 // The expected order, from an independent reading of the same listings.
 void ListingOrder(const fs::path& folder, std::vector<std::string>& paths, int& entries) {
@@ -75,7 +82,7 @@ TEST(ScanFolder, FollowsTheListingOrderAndPumpsBeforeEveryEntry) {
     for (const char* name : {"m.bin", "c.bin", "z/q.bin", "z/deeper/r.bin", "k.bin", "b/s.bin", "y.bin"})
         tree.File(std::string("fw/") + name);
     RecordingScan host;
-    ScanFolder(host.Context(), tree.Path("fw") + "/");
+    ScanFolder(host.Context(), tree.Path("fw") + kPathSeparator);
     std::vector<std::string> expected;
     int entries = 0;
     ListingOrder(tree.Path("fw"), expected, entries);
@@ -92,6 +99,8 @@ TEST(ScanFolder, AFolderThatCannotBeListedGivesNothing) {
     EXPECT_EQ(host.pumps, 0);
 }
 
+#ifndef _WIN32
+// Links, FIFOs, sockets and devices: POSIX only.
 TEST(ScanFolder, ADanglingBinLinkEndsTheWalkAtEveryLevel) {
     TempTree tree;
     tree.File("fw/1/0.bin");
@@ -125,6 +134,7 @@ TEST(ScanFolder, PassesOverFifosSocketsAndDevicesNamedBin) {
     ::close(sock);
     EXPECT_TRUE(host.lines.empty());
 }
+#endif
 
 TEST(ScanFolder, SurvivesTheTreeChangingInsideTheEventPump) {
     TempTree tree;
@@ -142,11 +152,14 @@ TEST(ScanFolder, SurvivesTheTreeChangingInsideTheEventPump) {
     EXPECT_EQ(host.ReportedPaths(), (std::vector<std::string>{tree.Path("fw/a/1.bin"), tree.Path("fw/c.bin")}));
 }
 
-TEST(ExtensionOf, IsTheTextFromTheLastDotWithNoSlashAfterIt) {
-    const std::pair<const char*, const char*> cases[] = {
+TEST(ExtensionOf, IsTheTextFromTheLastDotWithNoSeparatorAfterIt) {
+    const std::pair<std::string, const char*> cases[] = {
         {"/fw/a.bin", ".bin"}, {"/fw/.bin", ".bin"}, {"/f.w/abin", ""}, {"/fw/a.txt.bin", ".bin"}, {"/fw/a", ""},
     };
-    for (const auto& [path, extension] : cases) EXPECT_EQ(ExtensionOf(path), extension) << path;
+    for (auto [path, extension] : cases) {
+        std::replace(path.begin(), path.end(), '/', kPathSeparator);
+        EXPECT_EQ(ExtensionOf(path), extension) << path;
+    }
 }
 
 }  // namespace

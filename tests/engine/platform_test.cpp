@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -12,13 +14,14 @@
 #include "system/folder_listing.h"
 #include "system/io_error.h"
 #include "scan/version_text.h"
+#ifndef _WIN32
 #include "support/lowered_limit.h"
+#endif
 #include "support/temp_tree.h"
 
 namespace velkoran {
 namespace {
 
-using fixtures::LoweredLimit;
 using fixtures::TempTree;
 
 TEST(ErrorReportText, AddsAFullStopOnlyAfterCharactersAbove46) {
@@ -43,6 +46,10 @@ TEST(IoMessage, NamesTheKnownCodesAndNumbersTheRest) {
     };
     for (const auto& [code, message] : cases) EXPECT_EQ(IoMessage(code), message);
 }
+
+#ifndef _WIN32
+// errno, its texts and resource limits: POSIX only; the Windows codes and texts have rows of their own.
+using fixtures::LoweredLimit;
 
 TEST(FileOpenFailure, TrimsTheSystemTextsEnd) {
     EXPECT_EQ(FileOpenFailure("/x", ENOENT).Message(), "Cannot open file \"/x\". No such file or directory");
@@ -120,6 +127,7 @@ TEST(ListFolder, PassesOverAFolderThatCannotBeListedButNotAProcessOutOfDescripto
     }
     EXPECT_TRUE(ListFolder(tree.Path("fw"), listing));
 }
+#endif
 
 TEST(Cp1251, RoundTripsTheProgramsTexts) {
     EXPECT_EQ(Cp1251ToUtf8(kNoDataText), "данных нет . . . . . . . . . . .");

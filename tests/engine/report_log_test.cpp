@@ -70,6 +70,8 @@ TEST_F(LogTest, SwitchOffWritesNoFile) {
     EXPECT_EQ(host.lines.size(), 3u);
 }
 
+#ifndef _WIN32
+// Links and /dev/full: POSIX only.
 // Only images are passed over: a log that takes no more bytes ends the run at the block
 // that overflowed its buffer, and the image after it is never reached.
 TEST_F(LogTest, ALogWriteFailureEndsTheRunEvenWhereImagesArePassedOver) {
@@ -98,6 +100,7 @@ TEST_F(LogTest, ARunThatFailsClosesItsLogWithEveryLineWritten) {
     ScanA();
     EXPECT_EQ(ReadAll(host.log_path), Block("1.0", a) + Block("1.0", a));
 }
+#endif
 
 TEST_F(LogTest, SwitchTurnedOnDuringAWalkIsTheNotOpenFailure) {
     host.log_on = false;
@@ -139,10 +142,13 @@ TEST_F(LogTest, SwitchOffOrPathChangedDuringAWalkStillClosesTheLog) {
     EXPECT_FALSE(FileExists(tree.Path("second.txt")));
 }
 
+#ifndef _WIN32
+// Bytes that are no UTF-8: POSIX paths only.
 TEST(PathLine, EscapesControlBytesOnly) {
     EXPECT_EQ(PathLine("/fw/a\r\nb\x01\x7F.bin"), "/fw/a\\x0D\\x0Ab\\x01\\x7F.bin");
     EXPECT_EQ(PathLine("/fw/\xE0\xFF ok\\x.bin"), "/fw/\xE0\xFF ok\\x.bin");
 }
+#endif
 
 }  // namespace
 }  // namespace velkoran

@@ -5,13 +5,14 @@
 #include "system/failure.h"
 #include "system/process_setup.h"
 #include "support/failure_message.h"
+#ifndef _WIN32
 #include "support/lowered_limit.h"
+#endif
 #include "support/temp_tree.h"
 
 namespace velkoran {
 namespace {
 
-using fixtures::LoweredLimit;
 using fixtures::MessageOf;
 using fixtures::ReadAll;
 using fixtures::TempTree;
@@ -44,6 +45,10 @@ TEST(TextFile, ReportsEachFailureByItsInputOutputCode) {
     EXPECT_EQ(MessageOf([&] { file.WriteLine("x"); }), "I/O error 105");
     EXPECT_EQ(MessageOf([&] { file.Close(); }), "I/O error 103");
 }
+
+#ifndef _WIN32
+// /dev/full and file-size limits: POSIX only.
+using fixtures::LoweredLimit;
 
 TEST(TextFile, DiskFullDropsWhatDidNotGoOutSoTheCloseDoesNotTryItAgain) {
     TextFile file;
@@ -111,6 +116,7 @@ TEST(TextFile, AFileThatRefusesBytesKeepsWholeBlocksOnly) {
         EXPECT_EQ(ReadAll(path), kept + block);
     }
 }
+#endif
 
 TEST(TextFile, AnOpenFileAdmitsNoOtherWriterButAnyReader) {
     TempTree tree;
@@ -138,13 +144,20 @@ TEST(TextFile, AnOpenFileAdmitsNoOtherWriterButAnyReader) {
 
 TEST(TextFile, ADeviceTakesAnyNumberOfWriters) {
     TextFile first, second;
-    first.Assign("/dev/null");
-    second.Assign("/dev/null");
+#ifdef _WIN32
+    const std::string null_device = "NUL";
+#else
+    const std::string null_device = "/dev/null";
+#endif
+    first.Assign(null_device);
+    second.Assign(null_device);
     first.Rewrite();
     EXPECT_EQ(MessageOf([&] { second.Rewrite(); }), "no failure");
     EXPECT_TRUE(second.IsOpen());
 }
 
+#ifndef _WIN32
+// Links: POSIX only.
 TEST(FileExists, CountsFilesAndLinksToFilesButNotFolders) {
     TempTree tree;
     const std::string file = tree.File("f");
@@ -156,6 +169,7 @@ TEST(FileExists, CountsFilesAndLinksToFilesButNotFolders) {
     EXPECT_FALSE(FileExists(tree.Root()));
     EXPECT_FALSE(FileExists(tree.Path("absent")));
 }
+#endif
 
 }  // namespace
 }  // namespace velkoran

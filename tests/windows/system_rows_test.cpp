@@ -12,60 +12,30 @@
 #include "support/failure_message.h"
 #include "support/recording_scan.h"
 #include "support/temp_tree.h"
+#include "scan/version_text.h"
 #include "system/default_log_path.h"
 #include "system/drives.h"
+#include "system/outgoing_text.h"
 #include "system/text_file.h"
 #include "system/whole_file.h"
+#include "windows/other_program_handle.h"
 
 namespace velkoran {
 namespace {
 
 using fixtures::MessageOf;
+using fixtures::OtherProgramHandle;
 using fixtures::ReadAll;
 using fixtures::RecordingScan;
 using fixtures::TempTree;
 
 const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
 
-// Another program's handle on a file, with its own access and sharing.
-class OtherHolder {
-public:
-    OtherHolder(const std::string& path, DWORD access, DWORD share) {
-        const int length = ::MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(length), L'\0');
-        ::MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), length);
-        handle_ = ::CreateFileW(wide.c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr);
-    }
-    ~OtherHolder() { ::CloseHandle(handle_); }
-    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE handle_;
-};
-
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE;
-
-TEST(WindowsLog, GivesTheSystemsCodesAndAdmitsReadersButNoOtherWriter) {
+TEST(WindowsLog, AdmitsOtherProgramsReadersButNoOtherWriter) {
     TempTree tree;
-    tree.Folder("folder");
     const std::string held = tree.File("held.txt", "earlier\r\n");
-    const struct {
-        std::string path;
-        bool append;
-        std::string message;
-    } cases[] = {
-        {tree.Path("missing/log.txt"), false, "Invalid filename"},
-        {tree.Path("absent.txt"), true, "File not found"},
-        {tree.Path("folder"), false, "File access denied"},
-        {tree.Path("folder"), true, "File access denied"},
-    };
-    for (const auto& c : cases) {
-        TextFile file;
-        file.Assign(c.path);
-        EXPECT_EQ(MessageOf([&] { c.append ? file.Append() : file.Rewrite(); }), c.message) << c.path;
-    }
     {
-        const OtherHolder writer(held, GENERIC_WRITE, kShareAll);
+        const OtherProgramHandle writer(held, GENERIC_WRITE);
         ASSERT_TRUE(writer.Holds());
         TextFile file;
         file.Assign(held);
@@ -76,8 +46,8 @@ TEST(WindowsLog, GivesTheSystemsCodesAndAdmitsReadersButNoOtherWriter) {
     TextFile log;
     log.Assign(held);
     log.Append();
-    EXPECT_TRUE(OtherHolder(held, GENERIC_READ, kShareAll).Holds());
-    EXPECT_FALSE(OtherHolder(held, GENERIC_WRITE, kShareAll).Holds());
+    EXPECT_TRUE(OtherProgramHandle(held, GENERIC_READ).Holds());
+    EXPECT_FALSE(OtherProgramHandle(held, GENERIC_WRITE).Holds());
     log.WriteLine("new");
     log.Close();
     EXPECT_EQ(ReadAll(held), "earlier\r\nnew\r\n");
@@ -99,7 +69,7 @@ TEST(WindowsImages, AFileAnotherProgramWritesCannotBeOpened) {
         {image, GENERIC_READ, "no failure"},
     };
     for (const auto& c : cases) {
-        const OtherHolder other(c.path, c.other_access, kShareAll);
+        const OtherProgramHandle other(c.path, c.other_access);
         EXPECT_EQ(MessageOf([&] { ReadWholeFile(c.path); }), c.message) << c.path;
     }
 }
@@ -167,6 +137,7 @@ TEST(WindowsAnsiCodePage, NamesItCannotHoldAreReadAndShownAsTheConversionGives) 
         EXPECT_EQ(host.lines, (std::vector<std::string>{std::string(62, '*'), "1.0", tree.Root() + "\\" + shown}))
             << c.utf8;
     }
+    EXPECT_EQ(ProgramTextOut(kNoDataText), code_page == 1251 ? std::string(kNoDataText) : "?????? ??? . . . . . . . . . . .");
 }
 
 }  // namespace
