@@ -2,6 +2,7 @@
 // with the start-path window and its drives, ". .", the log switch and the About window.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "controls/application.h"
@@ -100,7 +101,9 @@ TEST_F(CommandsTest, DrivesKeepTheirFolders) {
     const std::string other = start_.Folder("other");
     start_.Folder("other/inner");
     const std::string root = std::filesystem::path(start_.Root()).root_path().string();
-    SetDrivesForTesting(std::vector<TDrive>{{root, ""}, {gone, "Stick"}, {other, "ДИСК"}});
+    const std::string network = start_.Folder("net");
+    SetDrivesForTesting(
+        std::vector<TDrive>{{root, ""}, {gone, "Stick"}, {other, "ДИСК"}, {network, "\\\\Server\\Share", true}});
     const WindowSession program(start_.Root(), home_.Root());
     ModalAnswers answers;
     std::vector<std::string> items;
@@ -119,7 +122,11 @@ TEST_F(CommandsTest, DrivesKeepTheirFolders) {
     });
     seam::Click(*Form1->Button2);
 
-    EXPECT_EQ(items, (std::vector<std::string>{root, gone + " [stick]", other + " [диск]"}));
+    // A drive letter's root is listed as the letter in lower case and a colon.
+    const std::string listed_root =
+        root.size() == 3 && root[1] == ':' ? std::string{static_cast<char>(std::tolower(root[0])), ':'} : root;
+    EXPECT_EQ(items, (std::vector<std::string>{listed_root, gone + " [stick]", other + " [диск]",
+                                               network + " \\\\server\\share"}));
     EXPECT_EQ(answers.Met(), (std::vector<std::string>{"стартовый путь", "velkoran"}));
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "File not found.");

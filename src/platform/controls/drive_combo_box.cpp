@@ -4,15 +4,26 @@
 #include "handler_guard.h"
 #include "peer_of.h"
 #include "system/current_folder.h"
+#include "system/path_separator.h"
 #include "text_case.h"
 
 namespace velkoran {
 
+namespace {
+
+bool IsDriveLetterRoot(const std::string& root) {
+    return root.size() == 3 && root[1] == ':' && root[2] == kPathSeparator;
+}
+
+}  // namespace
+
 std::u16string DriveItemText(const TDrive& drive) {
     const LineCodec& codec = ToolkitCodec();
-    std::u16string text = codec.Decode(drive.root, LineKind::kPath);
-    if (!drive.label.empty()) text += u" [" + LowerCase(codec.Decode(drive.label, LineKind::kPath)) + u"]";
-    return text;
+    std::u16string text = IsDriveLetterRoot(drive.root) ? LowerCase(codec.Decode(drive.root.substr(0, 2), LineKind::kPath))
+                                                        : codec.Decode(drive.root, LineKind::kPath);
+    if (drive.label.empty()) return text;
+    const std::u16string label = LowerCase(codec.Decode(drive.label, LineKind::kPath));
+    return text + (drive.network ? u" " + label : u" [" + label + u"]");
 }
 
 TDriveComboBox::TDriveComboBox(TWinControl* parent)

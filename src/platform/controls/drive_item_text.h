@@ -1,5 +1,6 @@
-// How the drive selector lists a drive: its root, and its label in lower case in square
-// brackets.
+// How the drive selector lists a drive: its root (a drive letter's as the letter in lower
+// case and a colon), then a volume's label in lower case in square brackets, or a network
+// drive's connection in lower case.
 #pragma once
 
 #include <string>

@@ -48,7 +48,7 @@ std::vector<TDrive> Drives() {
             label = NetworkName(letter);
         else if (type == DRIVE_FIXED || type == DRIVE_RAMDISK || type == DRIVE_CDROM)
             label = VolumeLabel(root);
-        drives.push_back({Utf8Of(root), label});
+        drives.push_back({Utf8Of(root), label, type == DRIVE_REMOTE});
     }
     return drives;
 }
