@@ -31,9 +31,7 @@ for arch in i686 x86_64; do
     -DCMAKE_BUILD_TYPE=Release -DVELKORAN_TESTS="$tests" -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build" >/dev/null
   nice -n 10 cmake --build "$build" -j2
 
-  programs=("$build/velkoran-scan.exe")
-  # The desktop program is there once the controls have their Win32 half.
-  [ -f "$build/velkoran.exe" ] && programs+=("$build/velkoran.exe")
+  programs=("$build/velkoran.exe" "$build/velkoran-scan.exe")
   for program in "${programs[@]}"; do check_imports "$triple-objdump" "$program"; done
 
   bits=64
