@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "utf8.h"
+#include "system/utf8.h"
 
 namespace velkoran {
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "system/utf8.h"
 
 namespace velkoran {
 

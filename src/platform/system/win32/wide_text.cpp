@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "utf8.h"
+#include "system/utf8.h"
 
 namespace velkoran {
 
