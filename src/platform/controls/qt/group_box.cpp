@@ -10,10 +10,6 @@ namespace velkoran {
 
 namespace {
 
-// The frame and the caption line, as the layout's positions take them: docked controls
-// start 15 pixels down and keep 2 pixels from the other edges.
-constexpr DockInsets kGroupBoxInsets{2, 15, 2, 2};
-
 // How far the caption starts from the frame's left end.
 constexpr int kCaptionInset = 8;
 

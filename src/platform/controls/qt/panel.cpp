@@ -7,8 +7,6 @@ namespace velkoran {
 
 namespace {
 
-constexpr DockInsets kBevelInsets{1, 1, 1, 1};
-
 QFrame* NewRaisedPanel(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -18,7 +16,7 @@ QFrame* NewRaisedPanel(QWidget* parent) {
 
 class QtPanelPeer : public QtContainerPeer<PanelPeer> {
 public:
-    explicit QtPanelPeer(QFrame* frame) : QtContainerPeer<PanelPeer>(frame, frame, kBevelInsets) {}
+    explicit QtPanelPeer(QFrame* frame) : QtContainerPeer<PanelPeer>(frame, frame, kPanelBevelInsets) {}
 };
 
 }  // namespace

@@ -62,15 +62,6 @@ public:
     void GiveUpFocus() override { this->Widget()->clearFocus(); }
 };
 
-// Space along a container's edges that docked controls leave free: a group box's frame
-// and caption, a panel's bevel.
-struct DockInsets {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 // A container never takes the focus itself; `client` is where its controls go.
 template <class Interface>
 class QtContainerPeer : public QtWindowedPeer<Interface> {
@@ -83,8 +74,7 @@ public:
 
     QWidget* Client() const override { return client_; }
     TRect DockArea() const override {
-        return {insets_.left, insets_.top, client_->width() - insets_.left - insets_.right,
-                client_->height() - insets_.top - insets_.bottom};
+        return insets_.Inside(client_->width(), client_->height());
     }
 
 private:

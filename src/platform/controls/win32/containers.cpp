@@ -8,11 +8,6 @@ namespace velkoran {
 
 namespace {
 
-// The frame and the caption line, as the layout's positions take them: docked controls
-// start 15 pixels down and keep 2 pixels from the other edges.
-constexpr DockInsets kGroupBoxInsets{2, 15, 2, 2};
-constexpr DockInsets kBevelInsets{1, 1, 1, 1};
-
 void FillFace(HWND handle, HDC dc) {
     RECT client{};
     GetClientRect(handle, &client);
@@ -46,7 +41,7 @@ protected:
 
 class Panel : public ContainerOn<PanelPeer> {
 public:
-    explicit Panel(ContainerPeer& parent) : ContainerOn<PanelPeer>(kBevelInsets) {
+    explicit Panel(ContainerPeer& parent) : ContainerOn<PanelPeer>(kPanelBevelInsets) {
         Attach(CreateChild(parent, kPanelClass, WS_CLIPCHILDREN));
     }
 

@@ -82,22 +82,13 @@ public:
     void GiveUpFocus() override { DropFocus(this->Handle()); }
 };
 
-// Space along a container's edges that docked controls leave free.
-struct DockInsets {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 template <class Interface>
 class ContainerOn : public WindowedOn<Interface> {
 public:
     TRect DockArea() const override {
         RECT client{};
         GetClientRect(this->Handle(), &client);
-        return {insets_.left, insets_.top, client.right - insets_.left - insets_.right,
-                client.bottom - insets_.top - insets_.bottom};
+        return insets_.Inside(client.right, client.bottom);
     }
 
 protected:

@@ -38,6 +38,23 @@ public:
     virtual void GiveUpFocus() = 0;
 };
 
+// Space along a container's edges that docked controls leave free: a group box's frame
+// and caption, a panel's bevel. The windows' positions assume the same on every toolkit.
+struct DockInsets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    // What is left for docked controls of a client area `width` by `height`.
+    TRect Inside(int width, int height) const { return {left, top, width - left - right, height - top - bottom}; }
+};
+
+// A group box's frame and caption line, as the layout's positions take them: docked
+// controls start 15 pixels down and keep 2 pixels from the other edges.
+inline constexpr DockInsets kGroupBoxInsets{2, 15, 2, 2};
+inline constexpr DockInsets kPanelBevelInsets{1, 1, 1, 1};
+
 // A control that holds others: a form's client area, a group box, a panel.
 class ContainerPeer : public WindowedPeer {
 public:
