@@ -13,30 +13,50 @@ wine_dir=/usr/lib/wine
 wine="$wine_dir/wine64"
 export WINESERVER="$wine_dir/wineserver"
 
+# Says which X server a program would draw on: the display's name and, for a local one,
+# its socket's inode and time, so that a new virtual display on a reused number differs.
+display_identity() {
+  local display="${DISPLAY:-}" number
+  number="${display#*:}"
+  number="${number%%.*}"
+  printf '%s' "${display:-none}"
+  if [ -n "$display" ] && [ -S "/tmp/.X11-unix/X$number" ]; then
+    printf ' %s' "$(stat -c '%i %Y' "/tmp/.X11-unix/X$number")"
+  fi
+}
+
+mkdir -p "$WINEPREFIX"
+# Two first runs at once would both build the prefix, and two runs for different displays
+# would share a server: the lock makes each wait for the one before it.
+exec 9>"$WINEPREFIX.lock"
+flock 9
 # Wine writes its registry early in building a prefix, so only this mark, set once the
 # build has finished, says the prefix is ready.
 ready="$WINEPREFIX/.velkoran-ready"
 if [ ! -f "$ready" ]; then
-  mkdir -p "$WINEPREFIX"
-  # Two first runs at once would both build the prefix: the lock makes the second wait.
-  exec 9>"$WINEPREFIX.lock"
-  flock 9
-  if [ ! -f "$ready" ]; then
-    "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
-    # Without a window manager Wine draws the frames itself and gives windows the focus,
-    # so the window tests see the sizes and the focus a desktop gives.
-    for value in Decorated Managed; do
-      "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v "$value" /d N /f </dev/null >/dev/null 2>&1 || true
-    done
-    # Wine's own bitmap fonts, "MS Sans Serif" among them, from Debian's fonts-wine.
-    if [ -d /usr/share/wine/fonts ]; then cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true; fi
-    "$WINESERVER" -w
-    touch "$ready"
-  fi
-  flock -u 9
-  exec 9>&-
+  "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
+  # Without a window manager Wine draws the frames itself and gives windows the focus,
+  # so the window tests see the sizes and the focus a desktop gives.
+  for value in Decorated Managed; do
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v "$value" /d N /f </dev/null >/dev/null 2>&1 || true
+  done
+  # Wine's own bitmap fonts, "MS Sans Serif" among them, from Debian's fonts-wine.
+  if [ -d /usr/share/wine/fonts ]; then cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true; fi
+  "$WINESERVER" -w
+  touch "$ready"
+fi
+# A server's desktop keeps the display it started on, and every later program of the
+# prefix draws there: with none, windows are never really made and have no size. A program
+# for another display, or a new X server behind the same name, gets a server of its own.
+shown_on="$WINEPREFIX/.velkoran-display"
+if [ "$(cat "$shown_on" 2>/dev/null)" != "$(display_identity)" ]; then
+  "$WINESERVER" -k </dev/null >/dev/null 2>&1 || true
+  "$WINESERVER" -w </dev/null >/dev/null 2>&1 || true
+  display_identity >"$shown_on"
 fi
 # A server that stays up a while after its last program spares each next start the
 # server's own start-up, and still ends by itself once the tests are over.
-"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || true
+"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 9>&- || true
+flock -u 9
+exec 9>&-
 exec "$wine" "$@"
