@@ -56,7 +56,12 @@ if [ "$(cat "$shown_on" 2>/dev/null)" != "$(display_identity)" ]; then
 fi
 # A server that stays up a while after its last program spares each next start the
 # server's own start-up, and still ends by itself once the tests are over.
-"$WINESERVER" -p30 </dev/null >/dev/null 2>&1 9>&- || true
+if "$WINESERVER" -p30 </dev/null >/dev/null 2>&1 9>&-; then
+  # A new server's desktop and service processes outlive the program that starts them and
+  # would hold its output open until the server ends, so ctest would wait for them: they
+  # are started here, on nobody's output.
+  "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
+fi
 flock -u 9
 exec 9>&-
 exec "$wine" "$@"
