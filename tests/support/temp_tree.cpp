@@ -15,16 +15,6 @@ namespace velkoran::fixtures {
 
 namespace {
 
-// Paths in the tests are the program's own bytes: UTF-8 on Windows, where the library's
-// narrow paths would be read in the ANSI code page instead.
-fs::path Native(const std::string& path) {
-#ifdef _WIN32
-    return fs::path(std::u8string(path.begin(), path.end()));
-#else
-    return fs::path(path);
-#endif
-}
-
 std::string Bytes(const fs::path& path) {
 #ifdef _WIN32
     const std::u8string text = path.u8string();
@@ -35,6 +25,14 @@ std::string Bytes(const fs::path& path) {
 }
 
 }  // namespace
+
+fs::path NativePath(const std::string& path) {
+#ifdef _WIN32
+    return fs::path(std::u8string(path.begin(), path.end()));
+#else
+    return fs::path(path);
+#endif
+}
 
 TempTree::TempTree() {
     std::random_device seed;
@@ -49,7 +47,7 @@ TempTree::TempTree() {
 
 TempTree::~TempTree() {
     std::error_code ignored;
-    fs::remove_all(Native(root_), ignored);
+    fs::remove_all(NativePath(root_), ignored);
 }
 
 std::string TempTree::Path(std::string_view relative) const {
@@ -60,26 +58,26 @@ std::string TempTree::Path(std::string_view relative) const {
 
 std::string TempTree::File(std::string_view relative, std::string_view bytes) const {
     const std::string path = Path(relative);
-    fs::create_directories(Native(path).parent_path());
-    std::ofstream(Native(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    fs::create_directories(NativePath(path).parent_path());
+    std::ofstream(NativePath(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 std::string TempTree::Folder(std::string_view relative) const {
     const std::string path = Path(relative);
-    fs::create_directories(Native(path));
+    fs::create_directories(NativePath(path));
     return path;
 }
 
 std::string TempTree::Link(std::string_view relative, std::string_view target) const {
     const std::string path = Path(relative);
-    fs::create_directories(Native(path).parent_path());
-    fs::create_symlink(Native(std::string(target)), Native(path));
+    fs::create_directories(NativePath(path).parent_path());
+    fs::create_symlink(NativePath(std::string(target)), NativePath(path));
     return path;
 }
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(Native(path), std::ios::binary);
+    std::ifstream in(NativePath(path), std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

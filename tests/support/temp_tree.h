@@ -1,6 +1,7 @@
 // A scratch folder per test, removed afterwards, with helpers to lay out files and links.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ private:
 };
 
 std::string ReadAll(const std::string& path);
+
+// Paths in the tests are the program's own bytes: UTF-8 on Windows, where the library's
+// narrow paths would be read in the ANSI code page instead.
+std::filesystem::path NativePath(const std::string& path);
 
 }  // namespace velkoran::fixtures

@@ -1,7 +1,7 @@
 // SCAN through Qt's real widgets: activation events, keys and focus, Qt's file dialog, and
 // the memo and the main window's close box in the middle of a walk. What a run does is
-// checked through the control layer in tests/windows; runs that end in a failure are the
-// window fault tests' (tests/ui_faults).
+// checked through the control layer in tests/window_behaviour, and runs that end in a
+// failure by the window fault tests there.
 #include <QAbstractScrollArea>
 #include <QMessageBox>
 #include <QTimer>

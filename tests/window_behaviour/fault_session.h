@@ -3,17 +3,13 @@
 // answered, and how the run ended as one comparable text.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "modal_answers.h"
-#include "program_session.h"
+#include "controls_testing/modal_answers.h"
 #include "support/temp_tree.h"
+#include "window_session.h"
 
 namespace velkoran::fixtures {
 
@@ -31,28 +27,30 @@ public:
     std::string Fw() const { return tree_.Path("fw"); }
     std::string Fw(const std::string& relative) const { return tree_.Path("fw/" + relative); }
     std::string Log() const { return tree_.Path("log.txt"); }
-    ModalAnswers& Answers() { return answers_; }
+    seam::ModalAnswers& Answers() { return answers_; }
+
+    // Runs `action` once, from the first event pump of a run that finds at least `lines`
+    // lines in the memo: during a folder walk, just before the entry after the one that
+    // added them.
+    void WhenMemoHas(int lines, std::function<void()> action);
 
 private:
     TempTree home_;
     TempTree tree_;
-    std::unique_ptr<ProgramSession> session_;
-    ModalAnswers answers_;
+    WindowSession session_;
+    seam::ModalAnswers answers_;
 };
 
 // The log path chosen through ". ." with the save dialog answered in advance.
 void ChooseLog(const std::string& path);
-// Single-file mode through FILE with the open dialog answered in advance.
-void ChooseFile(const std::string& path);
 
-// Presses SCAN and describes how the run ended: the boxes it opened (icon, caption, text,
-// buttons), the status label, whether SCAN can be pressed again, and whether the log is
-// open.
-QString PressScan(ModalAnswers& answers);
+// Presses SCAN and describes how the run ended: the boxes it opened (icon, caption, text),
+// the status label, whether SCAN can be pressed again, and whether the log is open.
+std::string PressScan(seam::ModalAnswers& answers);
 // The same description for a run ended by a failure with this error report text, and for
 // a run that completed.
-QString FailedRun(const std::string& report_text);
-QString CompletedRun();
+std::string FailedRun(const std::string& report_text);
+std::string CompletedRun();
 
 // The ".bin" files of a folder without subfolders, as full paths, in the order a walk meets
 // them.
@@ -65,15 +63,13 @@ std::string PlaceAmidImages(const std::string& folder, const std::string& stem,
 // The images listed before `image`.
 std::vector<std::string> ImagesBefore(const std::vector<std::string>& images, const std::string& image);
 
-// The memo's text as it shows it, each line followed by "\n".
-QString MemoText();
-// The third line of each block in the memo, as path bytes, from block `first` on, sorted.
-QStringList ReportedPaths(int first = 0);
-QStringList Sorted(const std::vector<std::string>& paths);
+// The third line of each block in the memo, in UTF-8, from block `first` on, in the memo's
+// order.
+std::vector<std::string> ReportedPaths(int first = 0);
+std::vector<std::string> Sorted(std::vector<std::string> paths);
 // The blocks of `images`, all with one version text, as the memo shows them and as the log
-// holds them.
-QString MemoBlocks(const std::vector<std::string>& images, const std::string& version);
-QByteArray LogBlocks(const std::vector<std::string>& images, const std::string& version);
-QByteArray LogOf(const std::string& path);
+// holds them (each path as text leaves the program).
+std::string MemoBlocks(const std::vector<std::string>& images, const std::string& version);
+std::string LogBlocks(const std::vector<std::string>& images, const std::string& version);
 
 }  // namespace velkoran::fixtures
