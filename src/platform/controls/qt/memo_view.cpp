@@ -16,7 +16,7 @@ constexpr int kSidewaysStep = 20;
 
 }  // namespace
 
-MemoView::MemoView(QWidget* parent, MemoDocument& document) : QAbstractScrollArea(parent), document_(document) {
+MemoView::MemoView(QWidget* parent, MemoDocument& document) : QAbstractScrollArea(parent), document_(document), caret_(document, *this) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -51,6 +51,18 @@ MemoLineLayout MemoView::LaidOut(int line) const {
 int MemoView::Pitch() const { return QFontMetrics(font(), viewport()).lineSpacing(); }
 
 int MemoView::Rows() const { return std::max(1, (viewport()->height() - kMargin) / Pitch()); }
+
+int MemoView::StepInLine(int line, int column, bool next, bool words) const {
+    const MemoLineLayout laid_out = LaidOut(line);
+    const QTextLayout::CursorMode mode = words ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
+    return next ? laid_out.Next(column, mode) : laid_out.Previous(column, mode);
+}
+
+double MemoView::XOf(int line, int column) const { return LaidOut(line).XOf(column); }
+
+int MemoView::ColumnAt(int line, double x) const { return LaidOut(line).ColumnAt(x); }
+
+void MemoView::ScrollRows(int rows) { verticalScrollBar()->setValue(verticalScrollBar()->value() + rows); }
 
 QPointF MemoView::Origin(int line) const {
     return QPointF(kMargin - horizontalScrollBar()->value(),

@@ -7,14 +7,14 @@
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <optional>
 
 #include "memo_line_layout.h"
+#include "controls/caret_motion.h"
 #include "controls/memo_document.h"
 
 namespace velkoran {
 
-class MemoView : public QAbstractScrollArea {
+class MemoView : public QAbstractScrollArea, private MemoLayout {
 public:
     // At most this long between a line's arrival and the screen showing it.
     static constexpr int kBatchMilliseconds = 30;
@@ -50,25 +50,14 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
-    enum class Motion {
-        kNextCharacter,
-        kPreviousCharacter,
-        kNextWord,
-        kPreviousWord,
-        kLineDown,
-        kLineUp,
-        kPageDown,
-        kPageUp,
-        kLineStart,
-        kLineEnd,
-        kTextStart,
-        kTextEnd,
-    };
-
     MemoLineLayout LaidOut(int line) const;
     int Pitch() const;
-    // Rows that fit in the view whole; at least one.
-    int Rows() const;
+    // What the caret's motions ask of the text as shown.
+    int StepInLine(int line, int column, bool next, bool words) const override;
+    double XOf(int line, int column) const override;
+    int ColumnAt(int line, double x) const override;
+    int Rows() const override;
+    void ScrollRows(int rows) override;
     QPointF Origin(int line) const;
     TextPosition PositionAt(QPointF point) const;
     QRect CaretRect() const;
@@ -77,8 +66,6 @@ private:
     bool EditingKey(QKeyEvent* event);
     bool MotionKey(QKeyEvent* event);
     bool TypedKey(QKeyEvent* event);
-    TextPosition Target(Motion motion);
-    TextPosition Beside(TextPosition position, bool next, QTextLayout::CursorMode mode) const;
     TextPosition BeforeCodePoint(TextPosition position) const;
 
     void Copy();
@@ -104,13 +91,7 @@ private:
     bool caret_lit_ = true;
     // The widest line laid out so far: the sideways scroll reaches it.
     qreal widest_ = 0;
-    // Where Up and Down keep the caret, from the first of a run of them: the run goes on
-    // while the caret stays where the last of them put it.
-    struct ColumnX {
-        TextPosition caret;
-        qreal x;
-    };
-    std::optional<ColumnX> column_x_;
+    CaretMover caret_;
     bool selecting_ = false;
     // A third click soon after a double click selects the whole line.
     QElapsedTimer since_double_click_;

@@ -1,6 +1,6 @@
 // The memo's keys: editing commands, caret motions with and without Shift, and typing,
 // by the system's usual bindings.
-#include <algorithm>
+#include <string>
 
 #include "memo_view.h"
 
@@ -29,8 +29,8 @@ bool MemoView::KeyDown(WPARAM key) {
             case 'X': Cut(); return true;
             case 'V': Paste(); return true;
             case 'A': SelectAll(); return true;
-            case VK_BACK: document_.EraseTo(Beside(caret, false, true)); Changed(); return true;
-            case VK_DELETE: document_.EraseTo(Beside(caret, true, true)); Changed(); return true;
+            case VK_BACK: document_.EraseTo(caret_.Beside(caret, false, true)); Changed(); return true;
+            case VK_DELETE: document_.EraseTo(caret_.Beside(caret, true, true)); Changed(); return true;
             default: break;
         }
     } else {
@@ -42,14 +42,14 @@ bool MemoView::KeyDown(WPARAM key) {
                 if (shift) {
                     Cut();
                 } else {
-                    document_.EraseTo(Beside(caret, true, false));
+                    document_.EraseTo(caret_.Beside(caret, true, false));
                     Changed();
                 }
                 return true;
             case VK_BACK:
                 // Backspace takes back one code point, so that an accent typed last goes
                 // alone.
-                document_.EraseTo(BeforeCodePoint(caret));
+                document_.EraseTo(caret_.Beside(caret, false, false));
                 Changed();
                 return true;
             case VK_RETURN:
@@ -60,25 +60,19 @@ bool MemoView::KeyDown(WPARAM key) {
         }
     }
 
-    Motion motion;
+    CaretMotion motion;
     switch (key) {
-        case VK_RIGHT: motion = control ? Motion::kNextWord : Motion::kNextCharacter; break;
-        case VK_LEFT: motion = control ? Motion::kPreviousWord : Motion::kPreviousCharacter; break;
-        case VK_DOWN: motion = Motion::kLineDown; break;
-        case VK_UP: motion = Motion::kLineUp; break;
-        case VK_NEXT: motion = Motion::kPageDown; break;
-        case VK_PRIOR: motion = Motion::kPageUp; break;
-        case VK_HOME: motion = control ? Motion::kTextStart : Motion::kLineStart; break;
-        case VK_END: motion = control ? Motion::kTextEnd : Motion::kLineEnd; break;
+        case VK_RIGHT: motion = control ? CaretMotion::kNextWord : CaretMotion::kNextCharacter; break;
+        case VK_LEFT: motion = control ? CaretMotion::kPreviousWord : CaretMotion::kPreviousCharacter; break;
+        case VK_DOWN: motion = CaretMotion::kLineDown; break;
+        case VK_UP: motion = CaretMotion::kLineUp; break;
+        case VK_NEXT: motion = CaretMotion::kPageDown; break;
+        case VK_PRIOR: motion = CaretMotion::kPageUp; break;
+        case VK_HOME: motion = control ? CaretMotion::kTextStart : CaretMotion::kLineStart; break;
+        case VK_END: motion = control ? CaretMotion::kTextEnd : CaretMotion::kLineEnd; break;
         default: return false;
     }
-    const TextPosition anchor = document_.Anchor();
-    const bool next = motion == Motion::kNextCharacter;
-    // Left and Right without Shift first close a selection at the end they point to.
-    if (!shift && document_.HasSelection() && (next || motion == Motion::kPreviousCharacter))
-        document_.MoveCaret(next ? std::max(caret, anchor) : std::min(caret, anchor), false);
-    else
-        document_.MoveCaret(Target(motion), shift);
+    caret_.Move(motion, shift);
     Moved();
     return true;
 }
@@ -98,67 +92,24 @@ void MemoView::Character(wchar_t unit) {
     Changed();
 }
 
-TextPosition MemoView::Target(Motion motion) {
-    const TextPosition caret = document_.Caret();
-    int lines = 0;
-    switch (motion) {
-        case Motion::kNextCharacter: return Beside(caret, true, false);
-        case Motion::kPreviousCharacter: return Beside(caret, false, false);
-        case Motion::kNextWord: return Beside(caret, true, true);
-        case Motion::kPreviousWord: return Beside(caret, false, true);
-        case Motion::kLineStart: return {caret.line, 0};
-        case Motion::kLineEnd: return {caret.line, document_.LineLength(caret.line)};
-        case Motion::kTextStart: return {};
-        case Motion::kTextEnd: return document_.End();
-        case Motion::kLineDown: lines = 1; break;
-        case Motion::kLineUp: lines = -1; break;
-        case Motion::kPageDown:
-        case Motion::kPageUp:
-            // The page turns with the caret, which keeps its row in view.
-            lines = motion == Motion::kPageDown ? Rows() : -Rows();
-            ScrollTo(top_line_ + lines, left_);
-            break;
-    }
-    const int line = caret.line + lines;
-    if (line < 0) return {};
-    if (line >= document_.LineCount()) return document_.End();
-    const int x = column_x_ && column_x_->caret == caret ? column_x_->x : Measured(caret.line).XOf(caret.column);
-    const TextPosition target{line, Measured(line).ColumnAt(x)};
-    column_x_ = ColumnX{target, x};
-    return target;
-}
-
-TextPosition MemoView::Beside(TextPosition position, bool next, bool words) const {
-    const std::u16string text = document_.LineText(position.line);
+int MemoView::StepInLine(int line, int column, bool next, bool words) const {
+    const std::u16string text = document_.LineText(line);
     const int length = static_cast<int>(text.size());
-    int column = position.column;
     if (next) {
-        if (column >= length)
-            return position.line + 1 < document_.LineCount() ? TextPosition{position.line + 1, 0} : position;
-        if (!words) {
-            column += IsHigh(text[column]) && column + 1 < length && IsLow(text[column + 1]) ? 2 : 1;
-            return {position.line, column};
-        }
+        if (!words) return column + (IsHigh(text[column]) && column + 1 < length && IsLow(text[column + 1]) ? 2 : 1);
         // To the start of the next word: past this word (or this run of other
         // characters), then past the spaces after it.
         const bool word = InWord(text[column]);
         while (column < length && text[column] != u' ' && InWord(text[column]) == word) ++column;
         while (column < length && text[column] == u' ') ++column;
-        return {position.line, column};
+        return column;
     }
-    if (column <= 0)
-        return position.line > 0 ? TextPosition{position.line - 1, document_.LineLength(position.line - 1)} : position;
-    if (!words) {
-        column -= column >= 2 && IsLow(text[column - 1]) && IsHigh(text[column - 2]) ? 2 : 1;
-        return {position.line, column};
-    }
+    if (!words) return column - (column >= 2 && IsLow(text[column - 1]) && IsHigh(text[column - 2]) ? 2 : 1);
     while (column > 0 && text[column - 1] == u' ') --column;
-    if (column == 0) return {position.line, 0};
+    if (column == 0) return 0;
     const bool word = InWord(text[column - 1]);
     while (column > 0 && text[column - 1] != u' ' && InWord(text[column - 1]) == word) --column;
-    return {position.line, column};
+    return column;
 }
-
-TextPosition MemoView::BeforeCodePoint(TextPosition position) const { return Beside(position, false, false); }
 
 }  // namespace velkoran

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "design_font.h"
 #include "window_classes.h"
@@ -37,7 +38,7 @@ SIZE ClientSize(HWND handle) {
 }  // namespace
 
 MemoView::MemoView(ContainerPeer& parent, MemoDocument& document)
-    : document_(document), measuring_dc_(CreateCompatibleDC(nullptr)) {
+    : document_(document), measuring_dc_(CreateCompatibleDC(nullptr)), caret_(document, *this) {
     SelectObject(measuring_dc_, DesignFont());
     pitch_ = FontPitch(measuring_dc_);
     Attach(CreateChild(parent, kMemoClass, WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE));
@@ -71,6 +72,12 @@ void MemoView::ShowBatch() {
 MemoLineMetrics MemoView::Measured(int line) const { return MemoLineMetrics(measuring_dc_, document_.LineText(line)); }
 
 int MemoView::Rows() const { return std::max(1, (static_cast<int>(ClientSize(Handle()).cy) - kMargin) / pitch_); }
+
+double MemoView::XOf(int line, int column) const { return Measured(line).XOf(column); }
+
+int MemoView::ColumnAt(int line, double x) const { return Measured(line).ColumnAt(static_cast<int>(std::lround(x))); }
+
+void MemoView::ScrollRows(int rows) { ScrollTo(top_line_ + rows, left_); }
 
 POINT MemoView::Origin(int line) const { return {kMargin - left_, kMargin + (line - top_line_) * pitch_}; }
 

@@ -8,13 +8,14 @@
 
 #include <optional>
 
+#include "controls/caret_motion.h"
 #include "memo_line_metrics.h"
 #include "native_control.h"
 #include "peers/memo_peer.h"
 
 namespace velkoran {
 
-class MemoView : public WindowedOn<MemoPeer> {
+class MemoView : public WindowedOn<MemoPeer>, private MemoLayout {
 public:
     // At most this long between a line's arrival and the screen showing it.
     static constexpr UINT kBatchMilliseconds = 30;
@@ -31,23 +32,13 @@ protected:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
 private:
-    enum class Motion {
-        kNextCharacter,
-        kPreviousCharacter,
-        kNextWord,
-        kPreviousWord,
-        kLineDown,
-        kLineUp,
-        kPageDown,
-        kPageUp,
-        kLineStart,
-        kLineEnd,
-        kTextStart,
-        kTextEnd,
-    };
-
     MemoLineMetrics Measured(int line) const;
-    int Rows() const;
+    // What the caret's motions ask of the text as shown.
+    int StepInLine(int line, int column, bool next, bool words) const override;
+    double XOf(int line, int column) const override;
+    int ColumnAt(int line, double x) const override;
+    int Rows() const override;
+    void ScrollRows(int rows) override;
     POINT Origin(int line) const;
     TextPosition PositionAt(POINT point) const;
 
@@ -63,9 +54,6 @@ private:
     // memo_keys.cpp
     bool KeyDown(WPARAM key);
     void Character(wchar_t unit);
-    TextPosition Target(Motion motion);
-    TextPosition Beside(TextPosition position, bool next, bool words) const;
-    TextPosition BeforeCodePoint(TextPosition position) const;
 
     // memo_mouse.cpp
     void ButtonDown(POINT at, bool shift);
@@ -94,13 +82,7 @@ private:
     int widest_ = 0;
     bool batch_waiting_ = false;
     bool has_caret_ = false;
-    // Where Up and Down keep the caret, from the first of a run of them: the run goes on
-    // while the caret stays where the last of them put it.
-    struct ColumnX {
-        TextPosition caret;
-        int x;
-    };
-    std::optional<ColumnX> column_x_;
+    CaretMover caret_;
     bool selecting_ = false;
     // A third click soon after a double click selects the whole line.
     DWORD double_click_time_ = 0;
