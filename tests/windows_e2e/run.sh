@@ -20,8 +20,8 @@ fi
 exe="$(realpath "${1:-build-windows/x86_64/velkoran.exe}")"
 [ -f "$exe" ] || { echo "no $exe: build it first" >&2; exit 2; }
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+wine_run="$PWD/tools/wine-run.sh"
+wineserver=/usr/lib/wine/wineserver
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkoran-e2e.XXXXXX")
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
@@ -80,17 +80,6 @@ export DISPLAY=":$display"
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1
-# Without a window manager Wine draws the frames itself, and the windows take the focus
-# Wine gives them.
-for value in Decorated Managed; do
-  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v "$value" /d N /f >/dev/null 2>&1
-done
-# Wine loads its bitmap fonts from the prefix's own font folder.
-if [ -d /usr/share/wine/fonts ]; then cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true; fi
-
 # The tree: images with a version text, one without, and files the walk must pass over.
 rm -rf "$tree"
 python3 - "$tree" <<'PY'
@@ -108,10 +97,10 @@ image(f"{tree}/blank.bin", b"no marker here")
 image(f"{tree}/notes.txt", b"boot" + marker + b"NOT-SCANNED\x01")
 image(f"{tree}/upper.BIN", b"boot" + marker + b"NOT-SCANNED\x01")
 PY
-rm -f "$WINEPREFIX/drive_c/log.txt"
 
 # Started in the tree: the start-path window's folder list, and so the scan, begins there.
-(cd "$tree" && exec "$wine" "$exe") >"$work/velkoran.log" 2>&1 &
+# The wrapper builds the fresh prefix first, as the window tests have theirs.
+(cd "$tree" && exec "$wine_run" "$exe") >"$work/velkoran.log" 2>&1 &
 pids+=($!)
 program=$!
 
