@@ -6,18 +6,16 @@
 
 #include <string>
 
+#include "support/temp_tree.h"
+
 namespace velkoran::fixtures {
 
 class OtherProgramHandle {
 public:
     // `path` in UTF-8; others may do anything with the file while this handle holds it.
-    OtherProgramHandle(const std::string& path, DWORD access) {
-        const int length = ::MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(length), L'\0');
-        ::MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), length);
-        handle_ = ::CreateFileW(wide.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                nullptr);
-    }
+    OtherProgramHandle(const std::string& path, DWORD access)
+        : handle_(::CreateFileW(NativePath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr)) {}
     ~OtherProgramHandle() {
         if (Holds()) ::CloseHandle(handle_);
     }
