@@ -13,6 +13,7 @@
 #include "system/failure.h"
 #include "system/folder_listing.h"
 #include "system/io_error.h"
+#include "system/utf8.h"
 #include "scan/version_text.h"
 #ifndef _WIN32
 #include "support/lowered_limit.h"
@@ -136,6 +137,29 @@ TEST(Cp1251, RoundTripsTheProgramsTexts) {
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(byte)), byte) << b;
+    }
+}
+
+// Windows names files in UTF-16 and the program keeps UTF-8: every name the system can give
+// must come back to it unchanged, or a listed or chosen file could not be opened.
+TEST(Utf16, CarriesEveryNameBothWaysUnchanged) {
+    const std::u16string lone_high(1, char16_t{0xD800}), lone_low(1, char16_t{0xDFFF});
+    const struct {
+        const char* name;
+        std::u16string utf16;
+        std::string utf8;
+    } cases[] = {
+        {"ASCII", u"fw.bin", "fw.bin"},
+        {"Cyrillic", u"\u0444.bin", "\xD1\x84.bin"},
+        {"outside the first plane", u"\U0001F4BE", "\xF0\x9F\x92\xBE"},
+        {"a lone high surrogate", u"a" + lone_high + u"b", "a\xED\xA0\x80" "b"},
+        {"a lone low surrogate", lone_low, "\xED\xBF\xBF"},
+        {"surrogates the wrong way round", lone_low + lone_high, "\xED\xBF\xBF\xED\xA0\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8Of(c.utf16), c.utf8);
+        EXPECT_EQ(Utf16Of(c.utf8), c.utf16);
     }
 }
 

@@ -30,4 +30,33 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+std::u16string Utf16Of(std::string_view utf8) {
+    std::u16string utf16;
+    utf16.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = NextCodePoint(utf8, i);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            utf16 += static_cast<char16_t>(0xD800 + (c >> 10));
+            utf16 += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            utf16 += static_cast<char16_t>(c);
+        }
+    }
+    return utf16;
+}
+
+std::string Utf8Of(std::u16string_view utf16) {
+    std::string utf8;
+    utf8.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        const bool pair = c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+                          utf16[i + 1] < 0xE000;
+        if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        AppendUtf8(utf8, c);
+    }
+    return utf8;
+}
+
 }  // namespace velkoran

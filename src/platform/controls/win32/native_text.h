@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/utf8.h"
+
 namespace velkoran {
 
 // Windows-1251, which the program's own texts are written in.
@@ -19,7 +21,9 @@ std::string EncodeText(std::u16string_view text, UINT code_page);
 inline std::wstring Wide(std::u16string_view text) { return {text.begin(), text.end()}; }
 inline std::u16string Utf16(std::wstring_view text) { return {text.begin(), text.end()}; }
 
-inline std::wstring WidePath(std::string_view utf8) { return Wide(DecodeBytes(utf8, CP_UTF8)); }
-inline std::string PathBytes(std::wstring_view text) { return EncodeText(Utf16(text), CP_UTF8); }
+// As the system layer converts paths, so that a name holding a lone surrogate still names
+// its file.
+inline std::wstring WidePath(std::string_view utf8) { return Wide(Utf16Of(utf8)); }
+inline std::string PathBytes(std::wstring_view text) { return Utf8Of(Utf16(text)); }
 
 }  // namespace velkoran

@@ -7,33 +7,11 @@
 namespace velkoran {
 
 std::wstring WideOf(std::string_view utf8) {
-    std::wstring wide;
-    wide.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = NextCodePoint(utf8, i);
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            wide += static_cast<wchar_t>(0xD800 + (c >> 10));
-            wide += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            wide += static_cast<wchar_t>(c);
-        }
-    }
-    return wide;
+    const std::u16string utf16 = Utf16Of(utf8);
+    return {utf16.begin(), utf16.end()};
 }
 
-std::string Utf8Of(std::wstring_view wide) {
-    std::string utf8;
-    utf8.reserve(wide.size());
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        char32_t c = static_cast<char16_t>(wide[i]);
-        const bool pair = c >= 0xD800 && c < 0xDC00 && i + 1 < wide.size() &&
-                          static_cast<char16_t>(wide[i + 1]) >= 0xDC00 && static_cast<char16_t>(wide[i + 1]) < 0xE000;
-        if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(wide[++i]) - 0xDC00);
-        AppendUtf8(utf8, c);
-    }
-    return utf8;
-}
+std::string Utf8Of(std::wstring_view wide) { return Utf8Of(std::u16string(wide.begin(), wide.end())); }
 
 std::wstring WideOfCodePage(std::string_view text, unsigned code_page) {
     if (text.empty()) return {};

@@ -1,6 +1,5 @@
-// The Windows half keeps paths as UTF-8 and hands the system UTF-16. A name may hold a
-// lone surrogate, which UTF-8 proper cannot carry, so both directions carry it as its own
-// three-byte sequence: every name the system gives comes back to it unchanged.
+// The Windows half keeps paths as UTF-8 and hands the system UTF-16 as wchar_t, converted
+// as system/utf8.h does, lone surrogates and all.
 #pragma once
 
 #include <string>

@@ -12,4 +12,10 @@ namespace velkoran {
 char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
 void AppendUtf8(std::string& out, char32_t c);
 
+// UTF-16, as Windows names files, and back. A name may hold a lone surrogate, which UTF-8
+// proper cannot carry, so both directions carry it as its own three-byte sequence: every
+// name the system gives comes back to it unchanged.
+std::u16string Utf16Of(std::string_view utf8);
+std::string Utf8Of(std::u16string_view utf16);
+
 }  // namespace velkoran
