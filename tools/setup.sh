@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2
   hyperfine ripgrep
   time
+  exfatprogs exfat-fuse
   dpkg-dev file lintian desktop-file-utils man-db librsvg2-bin bash-completion
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   googletest wine64 fonts-wine zip locales

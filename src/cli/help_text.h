@@ -39,7 +39,7 @@ inline constexpr std::string_view kHelpText =
     "  --stats       at the end, print one line on stderr:\n"
     "                images=N version=N no-data=N [failed=N] bytes=N seconds=S\n"
     "                (failed= only with --keep-going; bytes is the images' total size)\n"
-    "  --no-read-ahead  read each image only when the walk reaches it, on one thread\n"
+    "  --no-read-ahead  ask the system for no image ahead of the walk: one thread\n"
     "  --help        print this help and exit\n"
     "  --version     print the version and exit\n"
     "\n"

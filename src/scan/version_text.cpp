@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 #include <new>
-#include <optional>
 
 #include "system/byte_search.h"
 #include "system/failure.h"
@@ -28,18 +27,32 @@ constexpr std::array<char, 256> MakeCharacterMap() {
 
 constexpr std::array<char, 256> kCharacterMap = MakeCharacterMap();
 
-bool IsStopByte(unsigned char b) { return b == 0x01 || b == 0xFF; }
+// Where the first stop byte at or after `start` lies, or the end of the data.
+std::size_t StopAt(std::string_view data, std::size_t start) {
+    std::size_t end = data.size();
+    for (const char stop : {'\x01', '\xFF'}) {
+        const void* hit = std::memchr(data.data() + start, stop, end - start);
+        if (hit != nullptr) end = static_cast<std::size_t>(static_cast<const char*>(hit) - data.data());
+    }
+    return end;
+}
 
 // From `start` up to and including the first stop byte; to the end of the data when none
-// follows, keeping what was collected.
+// follows, keeping what was collected. Sized once, as a text can be as long as the image.
 std::string CollectText(std::string_view data, std::size_t start) {
-    std::string text;
-    for (std::size_t i = start; i < data.size(); ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        text += kCharacterMap[b];
-        if (IsStopByte(b)) break;
-    }
+    const std::size_t stop = StopAt(data, start);
+    const std::size_t end = stop < data.size() ? stop + 1 : stop;
+    std::string text(end - start, '\0');
+    for (std::size_t i = start; i < end; ++i) text[i - start] = kCharacterMap[static_cast<unsigned char>(data[i])];
     return text;
+}
+
+// The underscore trim without a second copy of the text.
+void TrimInPlace(std::string& text) {
+    const std::size_t first = text.find_first_not_of('_');
+    if (first == std::string::npos) return text.clear();
+    text.resize(text.find_last_not_of('_') + 1);
+    text.erase(0, first);
 }
 
 }  // namespace
@@ -73,15 +86,17 @@ std::string StackendText(std::string_view data) {
 }
 
 std::string TrimUnderscores(std::string_view text) {
-    const std::size_t first = text.find_first_not_of('_');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of('_');
-    return std::string(text.substr(first, last - first + 1));
+    std::string trimmed(text);
+    TrimInPlace(trimmed);
+    return trimmed;
 }
 
 std::string ExtractVersionText(std::string_view data) {
-    std::string text = TrimUnderscores(MarkerText(data));
-    if (text.empty()) text = TrimUnderscores(StackendText(data));
+    std::string text = MarkerText(data);
+    TrimInPlace(text);
+    if (!text.empty()) return text;
+    text = StackendText(data);
+    TrimInPlace(text);
     return text;
 }
 
@@ -91,40 +106,38 @@ std::string_view BytesOf(const ByteBuffer& copy) { return {copy.data(), static_c
 
 }  // namespace
 
+// Each search has its own read of the file, so that a file changed in between is searched
+// backwards in its first content and forwards in its second; when the backward search has
+// found the text, the second read only has to succeed. A pipe or a device gives its bytes
+// once: both searches run on them. At most one copy is held, beside the text.
+//
 // A text can be as long as the image, and building it beside the image's copy can exhaust
 // memory that the copy alone did not: that is the same out-of-memory failure as a copy
 // that does not fit.
 ImageReading ReadImage(const std::string& path) try {
     ImageReading reading;
-    std::string marker_text;
-    FileReadStamp stamp;
-    ByteBuffer copy = ReadWholeFile(path, stamp);
-    marker_text = MarkerText(BytesOf(copy));
-    // The forward search runs on a second read of the file, so that a file changed in
-    // between is searched in its new content. When the file provably has not changed
-    // since before the first read, that second read would give these very bytes: they
-    // serve again, and a large image is not copied twice.
-    if (!UnchangedSinceRead(path, stamp)) {
+    ByteBuffer copy = ReadWholeFile(path);
+    reading.text = MarkerText(BytesOf(copy));
+    TrimInPlace(reading.text);
+    if (copy.ReadOnce()) {
+        reading.size = copy.size();
+    } else if (!reading.text.empty()) {
+        copy.Release();
+        reading.size = ReadWholeFileThrough(path);
+    } else {
         copy.Release();
         copy = ReadWholeFile(path);
+        reading.size = copy.size();
     }
-    reading.size = copy.size();
-    reading.text = TrimUnderscores(marker_text);
-    if (reading.text.empty()) reading.text = TrimUnderscores(StackendText(BytesOf(copy)));
+    if (reading.text.empty()) {
+        reading.text = StackendText(BytesOf(copy));
+        TrimInPlace(reading.text);
+    }
     copy.Release();
     if (reading.text.empty()) reading.text = kNoDataText;
     return reading;
 } catch (const std::bad_alloc&) {
     throw OutOfMemoryFailure();
-}
-
-std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size) {
-    FileReadStamp stamp;
-    const std::optional<ByteBuffer> copy = ReadWholeFileUpTo(path, max_size, stamp);
-    if (!copy) return std::nullopt;
-    std::string text = ExtractVersionText(BytesOf(*copy));
-    if (text.empty()) text = kNoDataText;
-    return StampedReading{{std::move(text), copy->size()}, stamp};
 }
 
 void ReadFirmwareVersion(const std::string& path, std::string& result) { result = ReadImage(path).text; }

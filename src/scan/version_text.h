@@ -2,11 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "system/file_stamp.h"
 
 namespace velkoran {
 
@@ -29,19 +26,9 @@ struct ImageReading {
     std::int64_t size = 0;
 };
 
-// Reads the file once for each search, holding one copy at a time; a file that provably
-// did not change since before the first read is not read a second time, as that read would
-// give the same bytes.
+// Reads the file once for each search, holding one copy at a time; a pipe or a device,
+// whose bytes come once, is read once for both.
 ImageReading ReadImage(const std::string& path);
-struct StampedReading {
-    ImageReading reading;
-    FileReadStamp stamp;  // what the read saw of the file
-};
-
-// What ReadImage gives for an image of at most `max_size` bytes, as long as the file is
-// unchanged since that read (UnchangedSinceRead): one read serves both searches, since two reads of a file that does not change
-// give the same bytes. Nothing when the file is larger.
-std::optional<StampedReading> ReadSmallImage(const std::string& path, std::int64_t max_size);
 
 void ReadFirmwareVersion(const std::string& path, std::string& result);
 

@@ -79,6 +79,22 @@ TEST_F(ScannerTest, ReadsAnyOtherPathAsOneImageAndKeepsItAsGiven) {
 }
 
 #ifndef _WIN32
+// A pipe handed over by name, as `cmd | velkoran-scan /dev/stdin` and process substitution
+// (`velkoran-scan <(cmd)`, a /dev/fd path) do: read once to its end, larger than the
+// pipe's buffer, and both searches run on that one reading.
+TEST_F(ScannerTest, APipeNamedAsPathIsReadOnceToItsEnd) {
+    ScannerSetting setting;
+    setting.stdin_bytes = M + "___\x01" + std::string(300 << 10, 'x') + "STACKEND2.0\xFF";
+    for (const std::string path : {"/dev/stdin", "/dev/fd/0"}) {
+        const ScannerRun run = Run({path}, setting);
+        EXPECT_EQ(run.status, 0) << path;
+        EXPECT_EQ(run.err, "") << path;
+        EXPECT_EQ(run.out, Block("2.0", path));
+    }
+}
+#endif
+
+#ifndef _WIN32
 // Names that are no UTF-8 or hold control bytes: POSIX only.
 TEST_F(ScannerTest, JsonGivesOneObjectPerImage) {
     tree.File("odd/a\x01.bin", M + "1\x01");

@@ -1,19 +1,24 @@
 // The read-ahead source must give, for every image, what a read at the moment the walk
 // reaches it gives: the same texts, failures, order and log, however far ahead its reader
-// got and whatever changed in the tree meanwhile.
+// got and whatever changed in the tree meanwhile, even in ways the file's times do not tell.
 #include "scan/read_ahead_source.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "scan/scan_run.h"
+#include "support/file_changes.h"
 #include "support/recording_scan.h"
 #include "support/temp_tree.h"
 
@@ -21,10 +26,6 @@ namespace velkoran::fixtures {
 namespace {
 
 const std::string M("\x04\x00\x00\x00\x60\x82\x3B", 7);
-
-// Readings of files changed within the file system clock's last ticks are never used, so
-// a tree made by the test is left to settle before the reader may stand in for the walk.
-void LetTheTreeSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(120)); }
 
 struct Outcome {
     std::vector<std::string> lines;
@@ -92,14 +93,11 @@ protected:
         Images("fw/b", 150);
         tree.Link("fw/b/image075-gone.bin", "nowhere");
         tree.File("fw/b/image080-large.bin", Image(300 << 10));
-        tree.File("fw/b/image081-at-limit.bin", Image(ReadAheadImageSource::kMaxReadAheadBytes));
-        tree.File("fw/b/image082-past-limit.bin", Image(ReadAheadImageSource::kMaxReadAheadBytes + 1));
         tree.File("fw/b/image083-empty.bin", "");
         Images("fw/x.bin", 20);
         Images("fw/z", 60);
         tree.Link("fw/z/image030-loop.bin", "image030-loop.bin");
         tree.Link("fw/z/back", "..");  // a folder the walk does not enter again
-        LetTheTreeSettle();
     }
 };
 
@@ -123,72 +121,127 @@ TEST_F(ReadAheadTest, GivesWhatTheWalkReadingAloneGives) {
             ReadAheadImageSource read_ahead;
             // However busy the machine, the reader is well ahead before the walk begins.
             recording_pump_hook = [&](int pump) {
-                if (pump == 1) read_ahead.WaitUntilPreparedForTesting(50);
+                if (pump == 1) read_ahead.WaitUntilAheadForTesting(50);
             };
             const Outcome ahead = scan(&read_ahead, "ahead.log");
             const std::string case_name = std::string(sort ? "sorted" : "listing order") + (keep_going ? ", keep going" : "");
             EXPECT_NE(alone.passed_over.empty() ? alone.failure : alone.passed_over[0], "") << case_name;
             EXPECT_EQ(ahead, alone) << case_name;
-            EXPECT_GT(read_ahead.ReadingsUsedForTesting(), 0u) << case_name;
         }
     }
 }
 
-// A large image first holds the walk while the reader prepares the small ones behind it
-// (all but the first few, which are the walk's own to read); then the test changes them,
-// as another program could.
+// A file system whose change time is the modification time, as exFAT keeps them: a
+// rewrite with its modification time put back leaves the whole stamp as it was. Mounted
+// from an image file through a loop device and FUSE, so it needs root.
+class ExfatMount {
+public:
+    explicit ExfatMount(const TempTree& tree) : image_(tree.Path("exfat.img")), folder_(tree.Folder("exfat")) {
+        if (::geteuid() != 0) {
+            why_not_ = "mounting needs root";
+            return;
+        }
+        if (!Run("truncate -s 32M '" + image_ + "' && mkfs.exfat '" + image_ + "'")) {
+            why_not_ = "mkfs.exfat (exfatprogs) is missing or failed";
+            return;
+        }
+        FILE* attach = ::popen(("losetup -f --show '" + image_ + "' 2>/dev/null").c_str(), "r");
+        char device[64] = {};
+        if (attach == nullptr || std::fgets(device, sizeof device, attach) == nullptr) {
+            if (attach != nullptr) ::pclose(attach);
+            why_not_ = "no loop device can be attached";
+            return;
+        }
+        ::pclose(attach);
+        device_ = device;
+        if (!device_.empty() && device_.back() == '\n') device_.pop_back();
+        if (!Run("mount.exfat-fuse '" + device_ + "' '" + folder_ + "'")) why_not_ = "mount.exfat-fuse (exfat-fuse) cannot mount";
+    }
+    ~ExfatMount() {
+        if (why_not_.empty()) Run("umount '" + folder_ + "'");
+        if (!device_.empty()) Run("losetup -d '" + device_ + "'");
+    }
+    ExfatMount(const ExfatMount&) = delete;
+    ExfatMount& operator=(const ExfatMount&) = delete;
+
+    // Why it could not be mounted; empty when it is.
+    const std::string& WhyNot() const { return why_not_; }
+    const std::string& Folder() const { return folder_; }
+
+private:
+    static bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+    std::string image_;
+    std::string folder_;
+    std::string device_;
+    std::string why_not_;
+};
+
+// A large image first holds the walk while the reader goes past the small ones behind it;
+// then the test changes them, in ways their times do not tell, as another program could.
 class ChangedBehindTheReader : public ReadAheadTest {
 protected:
-    static constexpr int kSmall = 100;
-    static constexpr int kPrepared = kSmall + 1 - static_cast<int>(ReadAheadImageSource::kImagesLeftToTheWalk);
-    RecordingScan scan;
-    ReadAheadImageSource read_ahead;
+    static constexpr int kSmall = 40;
+    enum class Change { kThroughMapping, kTimesPutBack };
 
-    void SetUp() override {
-        tree.File("fw/a-large.bin", Image(ReadAheadImageSource::kMaxReadAheadBytes * 4));
-        for (int i = 0; i < kSmall; ++i) tree.File(SmallName(i), M + "OLD" + std::to_string(100 + i) + "\x01");
-        LetTheTreeSettle();
-        scan.walk = {true, true};
+    // Lays out the images below `folder`, changes each small one once the reader is past
+    // them all, scans and gives the version texts in walk order.
+    std::vector<std::string> ScanChanged(const std::string& folder, Change change) {
+        std::filesystem::create_directories(folder);
+        WriteFile(folder + "/a-large.bin", Image(4 << 20));
+        std::vector<std::unique_ptr<fixtures::SharedMapping>> mappings;
+        for (int i = 0; i < kSmall; ++i) {
+            WriteFile(Small(folder, i), Text("OLD", i));
+            mappings.push_back(std::make_unique<fixtures::SharedMapping>(Small(folder, i), Text("OLD", i).size()));
+            // Dirtied now, so that the later write through the mapping moves no time.
+            if (change == Change::kThroughMapping) mappings.back()->Write(Text("OLD", i));
+        }
+        // Longer than file times' ticks, so that the times would trust what the reader saw.
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        ReadAheadImageSource read_ahead;
+        RecordingScan scan;
+        scan.walk.sort_entries = true;
         scan.images = &read_ahead;
-    }
-    static std::string SmallName(int i) { return "fw/s" + std::to_string(100 + i) + ".bin"; }
-    std::string Small(int i) const { return tree.Path(SmallName(i)); }
-    // Before the walk's first entry, once the reader has prepared every small image.
-    void OnceAllArePrepared(const std::function<void()>& change) {
-        scan.on_pump = [&, change](int pump) {
+        scan.on_pump = [&](int pump) {
             if (pump != 1) return;
-            read_ahead.WaitUntilPreparedForTesting(kPrepared);
-            change();
+            read_ahead.WaitUntilAheadForTesting(kSmall + 1);
+            for (int i = 0; i < kSmall; ++i) {
+                if (change == Change::kThroughMapping)
+                    mappings[i]->Write(Text("NEW", i));
+                else
+                    fixtures::RewriteKeepingTimes(Small(folder, i), Text("NEW", i));
+            }
         };
+        const Outcome outcome = Scan(scan, {folder});
+        std::vector<std::string> versions;
+        for (std::size_t i = 4; i < outcome.lines.size(); i += 3) versions.push_back(outcome.lines[i]);
+        return versions;
+    }
+    static void WriteFile(const std::string& path, const std::string& bytes) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr) << path;
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    static std::string Small(const std::string& folder, int i) { return folder + "/s" + std::to_string(100 + i) + ".bin"; }
+    static std::string Text(const char* word, int i) { return M + word + std::to_string(100 + i) + "\x01"; }
+    static std::vector<std::string> NewTexts() {
+        std::vector<std::string> texts;
+        for (int i = 0; i < kSmall; ++i) texts.push_back("NEW" + std::to_string(100 + i));
+        return texts;
     }
 };
 
-TEST_F(ChangedBehindTheReader, UnchangedImagesAreTakenFromTheReader) {
-    OnceAllArePrepared([] {});
-    Scan(scan, {tree.Path("fw")});
-    EXPECT_EQ(read_ahead.ReadingsUsedForTesting(), static_cast<std::uint64_t>(kPrepared));
+TEST_F(ChangedBehindTheReader, ImagesRewrittenThroughAMappingAreReadAsTheyStandNow) {
+    EXPECT_EQ(ScanChanged(tree.Path("fw"), Change::kThroughMapping), NewTexts());
 }
 
-TEST_F(ChangedBehindTheReader, RemovedRewrittenAndReplacedImagesAreReadAnew) {
-    OnceAllArePrepared([&] {
-        for (int i = 0; i < kSmall; i += 3) std::filesystem::remove(Small(i));
-        // The same size, so only the file's times tell.
-        for (int i = 1; i < kSmall; i += 3) tree.File(SmallName(i), M + "NEW" + std::to_string(100 + i) + "\x01");
-        // Another file under the same name.
-        for (int i = 2; i < kSmall; i += 3) {
-            const std::string other = tree.File("other.bin", M + "REPLACED\x01");
-            std::filesystem::rename(other, Small(i));
-        }
-    });
-    const Outcome outcome = Scan(scan, {tree.Path("fw")});
-    EXPECT_EQ(read_ahead.ReadingsUsedForTesting(), 0u);
-    ASSERT_EQ(outcome.passed_over.size(), 34u);
-    EXPECT_EQ(outcome.passed_over[0], Small(0) + ": Cannot open file \"" + Small(0) + "\". No such file or directory");
-    std::vector<std::string> versions;
-    for (std::size_t i = 4; i < outcome.lines.size(); i += 3) versions.push_back(outcome.lines[i]);
-    ASSERT_EQ(versions.size(), 66u);
-    EXPECT_EQ(versions[0], "NEW101");
-    EXPECT_EQ(versions[1], "REPLACED");
+TEST_F(ChangedBehindTheReader, ImagesRewrittenWithTheirTimesPutBackAreReadAsTheyStandNow) {
+    EXPECT_EQ(ScanChanged(tree.Path("fw"), Change::kTimesPutBack), NewTexts());
+    const ExfatMount exfat(tree);
+    if (!exfat.WhyNot().empty()) GTEST_SKIP() << "exFAT rows not run: " << exfat.WhyNot();
+    EXPECT_EQ(ScanChanged(exfat.Folder() + "/fw", Change::kTimesPutBack), NewTexts()) << "on exFAT";
+    EXPECT_EQ(ScanChanged(exfat.Folder() + "/fw-mapped", Change::kThroughMapping), NewTexts()) << "on exFAT";
 }
 
 TEST_F(ReadAheadTest, ALogInsideTheTreeReadsAsItStandsWhenTheWalkReachesIt) {

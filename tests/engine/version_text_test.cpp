@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "system/failure.h"
 #include "system/whole_file.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/file_changes.h"
+#endif
 #include "support/temp_tree.h"
 
 namespace velkoran {
@@ -112,6 +124,98 @@ TEST(ReadFirmwareVersion, FailuresLeaveTheResultUnwritten) {
     LimitWholeFileReadsForTesting(std::nullopt);
     EXPECT_EQ(result, "untouched");
 }
+
+#ifndef _WIN32
+// Each search reads the file anew, so a change between the two reads shows in the forward
+// search, however little the file's times tell of it; and the second read is made even
+// when the first has given the text.
+TEST(ReadFirmwareVersion, EachSearchReadsTheFileAsItStandsThen) {
+    const std::string filler(1 << 20, 'x');
+    const struct {
+        const char* name;
+        std::string first;
+        std::string second;  // written through a mapping after the first read; empty: removed
+        std::string result;
+    } cases[] = {
+        {"a STACKEND text rewritten", "STACKEND" "OLD1\x01" + filler, "STACKEND" "NEW2\x01", "NEW2"},
+        {"a marker text rewritten", M + "OLD1\x01" + filler, M + "NEW2\x01", "OLD1"},
+        {"removed after a marker was found", M + "OLD1\x01" + filler, "", "Cannot open file"},
+    };
+    TempTree tree;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tree.File("image.bin", c.first);
+        fixtures::SharedMapping mapping(path, c.first.size());
+        // Dirtied before the first read, and left for longer than file times' ticks, so
+        // that the file's times trust that read.
+        mapping.Write(c.first);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        int reads = 0;
+        AfterEachWholeFileReadForTesting([&] {
+            if (++reads != 1) return;
+            if (c.second.empty())
+                std::remove(path.c_str());
+            else
+                mapping.Write(c.second);
+        });
+        std::string result = "untouched";
+        try {
+            ReadFirmwareVersion(path, result);
+        } catch (const Failure& failure) {
+            result = failure.Message().substr(0, c.result.size());
+        }
+        AfterEachWholeFileReadForTesting(nullptr);
+        EXPECT_EQ(result, c.result);
+    }
+}
+
+// A FIFO or a character device is read once to its end, waiting for a writer that is slow
+// to come and to write, and both searches run on that one reading.
+TEST(ReadFirmwareVersion, APipeOrACharacterDeviceIsReadOnceToItsEnd) {
+    TempTree tree;
+    const std::string fifo = tree.Path("fifo.bin");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::FILE* out = std::fopen(fifo.c_str(), "wb");
+        const std::string first = M + "___\x01";
+        std::fwrite(first.data(), 1, first.size(), out);
+        std::fflush(out);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::fputs("STACKEND" "2.0\xFF", out);
+        std::fclose(out);
+    });
+    std::string result;
+    ReadFirmwareVersion(fifo, result);
+    writer.join();
+    EXPECT_EQ(result, "2.0");
+    ReadFirmwareVersion("/dev/null", result);
+    EXPECT_EQ(result, NoData);
+}
+
+// A block device is read as an image of the device's size: a loop device over an image
+// file, where one can be attached (root).
+TEST(ReadFirmwareVersion, ABlockDeviceIsReadWholeAsAnImage) {
+    if (::geteuid() != 0) GTEST_SKIP() << "attaching a loop device needs root";
+    TempTree tree;
+    const std::string image = tree.File("disk.img", std::string(1 << 20, 'x') + M + "DISK1\x01" + std::string(4096, 'y'));
+    FILE* attach = ::popen(("losetup -f --show '" + image + "' 2>/dev/null").c_str(), "r");
+    char device[64] = {};
+    const bool attached = attach != nullptr && std::fgets(device, sizeof device, attach) != nullptr;
+    if (attach != nullptr) ::pclose(attach);
+    if (!attached) GTEST_SKIP() << "no loop device can be attached here";
+    std::string path(device);
+    if (!path.empty() && path.back() == '\n') path.pop_back();
+    std::string result;
+    try {
+        ReadFirmwareVersion(path, result);
+    } catch (const Failure& failure) {
+        result = failure.Message();
+    }
+    EXPECT_EQ(std::system(("losetup -d '" + path + "'").c_str()), 0);
+    EXPECT_EQ(result, "DISK1");
+}
+#endif
 
 }  // namespace
 }  // namespace velkoran

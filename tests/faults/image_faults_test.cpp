@@ -114,7 +114,7 @@ TEST(ImageFaults, AVersionTextTooLongForTheMemoryAllowedIsOutOfMemoryAndCanBePas
     TempTree tree;
     const std::string a = tree.File("fw/a.bin", kMarker + "1.0\x01");
     // The image fits; its copy and a text as long as it, built beside it, do not.
-    const std::string letters(std::size_t{100} << 20, 'A');
+    const std::string letters(std::size_t{150} << 20, 'A');
     const std::string big = tree.File("fw/big.bin", "STACKEND" + letters);
     const std::string c = tree.File("fw/c.bin", kMarker + "3.0\x01");
 
@@ -127,6 +127,22 @@ TEST(ImageFaults, AVersionTextTooLongForTheMemoryAllowedIsOutOfMemoryAndCanBePas
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, big + ": Out of memory while expanding memory stream.\n");
     EXPECT_EQ(run.out, PrintedBlock("1.0", a) + PrintedBlock("3.0", c));
+}
+
+// A device that never ends, named as PATH, is read until its bytes no longer fit.
+TEST(ImageFaults, ADeviceThatNeverEndsIsOutOfMemoryAndCanBePassedOver) {
+    if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit an address-space limit";
+    const ResourceLimit quarter_gibibyte{RLIMIT_AS, rlim_t{256} << 20};
+    TempTree tree;
+    const std::string a = tree.File("a.bin", kMarker + "1.0\x01");
+    ScannerRun run = RunScannerChild({"/dev/zero", a}, quarter_gibibyte);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Out of memory while expanding memory stream.\n");
+    EXPECT_EQ(run.out, "");
+    run = RunScannerChild({"--keep-going", "/dev/zero", a}, quarter_gibibyte);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "/dev/zero: Out of memory while expanding memory stream.\n");
+    EXPECT_EQ(run.out, PrintedBlock("1.0", a));
 }
 
 TEST(ImageFaults, AMarkerBeyondTheTwoGibibyteMarkIsFound) {

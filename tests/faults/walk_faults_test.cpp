@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,18 +110,24 @@ TEST(WalkFaults, LinkLoopsAndSpecialFilesNamedBinEndTheWalkWithoutHanging) {
     EXPECT_EQ(run.out, printed);
     EXPECT_EQ(ReadAll(log), logged);
 
-    // Named one by one, they are read as images: nothing to read but no wait either; a
-    // socket cannot be opened at all.
-    const std::string fifo = tree.Path("fw/fifo.bin"), zero = tree.Path("fw/zero.bin"), null = tree.Path("fw/null.bin");
+    // Named one by one, they are read as images: a FIFO up to its writer's end, a device
+    // that ends at once as empty; a socket cannot be opened at all.
+    const std::string fifo = tree.Path("fw/fifo.bin"), null = tree.Path("fw/null.bin");
     const std::string socket = tree.Path("fw/s.bin");
-    run = RunScannerChild({"--log", log, fifo, zero, null, socket});
+    std::thread writer([&] {
+        std::FILE* out = std::fopen(fifo.c_str(), "wb");
+        const std::string bytes = kMarker + "F\x01";
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    });
+    run = RunScannerChild({"--log", log, fifo, null, socket});
+    writer.join();
     const std::string no_data = "данных нет . . . . . . . . . . .";
     const std::string no_data_cp1251(kNoDataText);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Cannot open file \"" + socket + "\". No such device or address.\n");
-    EXPECT_EQ(run.out, PrintedBlock(no_data, fifo) + PrintedBlock(no_data, zero) + PrintedBlock(no_data, null));
-    EXPECT_EQ(ReadAll(log), logged + LogBlock(no_data_cp1251, fifo) + LogBlock(no_data_cp1251, zero) +
-                                LogBlock(no_data_cp1251, null));
+    EXPECT_EQ(run.out, PrintedBlock("F", fifo) + PrintedBlock(no_data, null));
+    EXPECT_EQ(ReadAll(log), logged + LogBlock("F", fifo) + LogBlock(no_data_cp1251, null));
 }
 
 TEST(WalkFaults, NamesKeepTheirBytesButControlBytesCannotForgeLines) {

@@ -18,9 +18,9 @@ namespace {
 
 // Only calls that are safe between fork and exec in a process with threads.
 [[noreturn]] void BecomeScanner(char* const* argv, const ScannerSetting& setting, const std::string& out_path,
-                                const std::string& err_path, int terminal, int out_pipe) {
+                                const std::string& err_path, int terminal, int out_pipe, int in_pipe) {
     if (!setting.working_folder.empty() && ::chdir(setting.working_folder.c_str()) != 0) ::_exit(126);
-    const int in = ::open("/dev/null", O_RDONLY);
+    const int in = in_pipe >= 0 ? in_pipe : ::open("/dev/null", O_RDONLY);
     const int out = out_pipe >= 0 ? out_pipe : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = terminal >= 0 ? terminal : ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) ::_exit(126);
@@ -97,12 +97,32 @@ ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting
 
     int out_pipe[2] = {-1, -1};
     if (setting.on_output && ::pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    int in_pipe[2] = {-1, -1};
+    if (setting.stdin_bytes && ::pipe2(in_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) BecomeScanner(argv.data(), setting, out_path, err_path, slave, out_pipe[1]);
+    if (child == 0) BecomeScanner(argv.data(), setting, out_path, err_path, slave, out_pipe[1], in_pipe[0]);
 
     const auto give_up = std::chrono::steady_clock::now() + setting.patience;
+    std::thread feed;
+    if (setting.stdin_bytes) {
+        ::close(in_pipe[0]);
+        feed = std::thread([fd = in_pipe[1], bytes = *setting.stdin_bytes] {
+            // A scanner that stops reading makes the write fail, not this process end.
+            sigset_t broken_pipe;
+            sigemptyset(&broken_pipe);
+            sigaddset(&broken_pipe, SIGPIPE);
+            ::pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+            ::close(fd);
+        });
+    }
     ScannerRun run;
     if (setting.on_output) {
         ::close(out_pipe[1]);
@@ -115,6 +135,7 @@ ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting
         ::close(master);
     }
     run.status = WaitFor(child, give_up);
+    if (feed.joinable()) feed.join();
     if (setting.stdout_path.empty() && !setting.on_output) run.out = ReadAll(out_path);
     if (!setting.stderr_on_terminal) run.err = ReadAll(err_path);
     return run;

@@ -19,18 +19,22 @@ public:
     ImageFile& operator=(const ImageFile&) = delete;
 
     const FileStamp& Stamp() const { return stamp_; }
-    // The bytes there are to read: 0 for what is no regular file.
+    // The bytes there are to read: a file's or a block device's size; 0 for a stream.
     std::int64_t Size() const { return size_; }
-    // Reads up to `size` bytes: how many, 0 at the end or when reading fails.
+    // A pipe or a character device: its bytes are read up to its end, however many, and
+    // only once.
+    bool IsStream() const { return stream_limit_ > 0; }
+    // How many bytes a stream may bring before they count as too many to hold.
+    std::int64_t StreamLimit() const { return stream_limit_; }
+    // Reads up to `size` bytes, waiting for a stream's next bytes: how many, 0 at the end,
+    // -1 when reading fails.
     std::int64_t ReadSome(char* data, std::int64_t size);
 
 private:
     std::intptr_t handle_;
     FileStamp stamp_;
     std::int64_t size_ = 0;
+    std::int64_t stream_limit_ = 0;
 };
-
-// A moment on the clock the file system takes its times from.
-std::int64_t FileClockNow();
 
 }  // namespace velkoran

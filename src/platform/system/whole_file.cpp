@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "image_file.h"
 #include "system/failure.h"
@@ -11,27 +12,63 @@ namespace velkoran {
 namespace {
 
 std::optional<std::int64_t> g_read_limit;
+std::function<void()> g_after_read;
 
-// Nothing when the file turns out larger than `max_size`: then not a byte is read.
-std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional<std::int64_t> max_size,
-                                          FileReadStamp* stamp) {
-    const std::int64_t started = stamp != nullptr ? FileClockNow() : 0;
-    ImageFile file(path);
-    if (stamp != nullptr) *stamp = {file.Stamp(), started};
-    const std::int64_t size = file.Size();
-    if (max_size && size > *max_size) return std::nullopt;
-    char* data = size > 0 ? static_cast<char*>(std::malloc(static_cast<std::size_t>(size))) : nullptr;
-    if (size > 0 && data == nullptr) throw OutOfMemoryFailure();
-    ByteBuffer buffer(data, size);
+void AfterRead() {
+    if (g_after_read) g_after_read();
+}
 
+// A stream's buffer starts at this size and doubles as its bytes arrive.
+constexpr std::int64_t kFirstStreamBytes = std::int64_t{64} << 10;
+// A read whose bytes are not kept goes through this much at a time.
+constexpr std::int64_t kThroughBytes = std::int64_t{256} << 10;
+constexpr std::int64_t kLargestRead = std::int64_t{1} << 30;
+
+struct FreeBuffer {
+    void operator()(char* data) const { std::free(data); }
+};
+
+// Reads a file's `size` bytes into `data`, or with `keep` false each piece over the last
+// into a scratch buffer of `chunk` bytes: how many arrived.
+std::int64_t ReadSized(ImageFile& file, std::int64_t size, char* data, bool keep, std::int64_t chunk) {
     const std::int64_t deliverable = g_read_limit ? std::min(size, *g_read_limit) : size;
     std::int64_t done = 0;
     while (done < deliverable) {
-        const std::int64_t got = file.ReadSome(data + done, std::min<std::int64_t>(deliverable - done, 1 << 30));
+        const std::int64_t got = file.ReadSome(keep ? data + done : data, std::min(deliverable - done, chunk));
         if (got <= 0) break;
         done += got;
     }
-    if (done < size) throw StreamReadFailure();
+    return done;
+}
+
+ByteBuffer ReadStream(ImageFile& file) {
+    std::unique_ptr<char, FreeBuffer> data;
+    std::int64_t capacity = 0;
+    std::int64_t done = 0;
+    for (;;) {
+        if (done == capacity) {
+            const std::int64_t grown = capacity == 0 ? kFirstStreamBytes : capacity * 2;
+            if (grown > file.StreamLimit()) throw OutOfMemoryFailure();
+            char* more = static_cast<char*>(std::realloc(data.get(), static_cast<std::size_t>(grown)));
+            if (more == nullptr) throw OutOfMemoryFailure();
+            static_cast<void>(data.release());
+            data.reset(more);
+            capacity = grown;
+        }
+        const std::int64_t got = file.ReadSome(data.get() + done, std::min(capacity - done, kLargestRead));
+        if (got < 0) throw StreamReadFailure();
+        if (got == 0) break;
+        done += got;
+    }
+    return ByteBuffer(data.release(), done, true);
+}
+
+ByteBuffer ReadFileOfItsSize(ImageFile& file) {
+    const std::int64_t size = file.Size();
+    char* data = size > 0 ? static_cast<char*>(std::malloc(static_cast<std::size_t>(size))) : nullptr;
+    if (size > 0 && data == nullptr) throw OutOfMemoryFailure();
+    ByteBuffer buffer(data, size);
+    if (ReadSized(file, size, data, true, kLargestRead) < size) throw StreamReadFailure();
     return buffer;
 }
 
@@ -39,14 +76,25 @@ std::optional<ByteBuffer> ReadWholeFileOf(const std::string& path, std::optional
 
 void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes) { g_read_limit = bytes; }
 
-ByteBuffer ReadWholeFile(const std::string& path) { return *ReadWholeFileOf(path, std::nullopt, nullptr); }
+void AfterEachWholeFileReadForTesting(std::function<void()> hook) { g_after_read = std::move(hook); }
 
-ByteBuffer ReadWholeFile(const std::string& path, FileReadStamp& stamp) {
-    return *ReadWholeFileOf(path, std::nullopt, &stamp);
+ByteBuffer ReadWholeFile(const std::string& path) {
+    ImageFile file(path);
+    ByteBuffer buffer = file.IsStream() ? ReadStream(file) : ReadFileOfItsSize(file);
+    AfterRead();
+    return buffer;
 }
 
-std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileReadStamp& stamp) {
-    return ReadWholeFileOf(path, max_size, &stamp);
+std::int64_t ReadWholeFileThrough(const std::string& path) {
+    ImageFile file(path);
+    if (file.IsStream()) return ReadStream(file).size();
+    const std::int64_t size = file.Size();
+    const std::int64_t chunk = std::min(size, kThroughBytes);
+    const std::unique_ptr<char, FreeBuffer> scratch(chunk > 0 ? static_cast<char*>(std::malloc(chunk)) : nullptr);
+    if (chunk > 0 && !scratch) throw OutOfMemoryFailure();
+    if (ReadSized(file, size, scratch.get(), false, chunk) < size) throw StreamReadFailure();
+    AfterRead();
+    return size;
 }
 
 }  // namespace velkoran

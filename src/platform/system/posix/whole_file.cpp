@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,23 @@ namespace {
 // smaller ones stay for the next image to reuse, which spares faulting their pages in anew.
 constexpr std::int64_t kReturnToSystemBytes = std::int64_t{8} << 20;
 
+// A pipe or a device that does not end would otherwise fill the machine's memory before
+// an allocation failed: half of it is the most one stream may take.
+std::int64_t MemoryForOneStream() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long page_size = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || page_size <= 0) return std::int64_t{1} << 30;
+    return static_cast<std::int64_t>(pages) * page_size / 2;
+}
+
+// Until a FIFO's writer has come, a read finds its end at once; wait for the writer's
+// first bytes or its going away.
+void AwaitWriter(int fd) {
+    pollfd wanted{fd, POLLIN, 0};
+    while (::poll(&wanted, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept {
@@ -30,7 +48,8 @@ void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept {
     if (size >= kReturnToSystemBytes) ::malloc_trim(0);
 }
 
-// Non-blocking, so that a FIFO handed over by name cannot stall the program.
+// Opened without waiting, so that a FIFO without a writer does not hold the opening; a
+// stream's reads wait for its bytes instead.
 ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
     if (handle_ < 0) throw FileOpenFailure(path, errno);
     struct stat st {};
@@ -42,16 +61,32 @@ ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_R
     if (::fstat(fd, &st) != 0) fail(errno);
     if (S_ISDIR(st.st_mode)) fail(EISDIR);
     stamp_ = StampOfStat(st);
-    size_ = S_ISREG(st.st_mode) ? st.st_size : 0;
+    if (S_ISREG(st.st_mode)) {
+        size_ = st.st_size;
+    } else if (S_ISBLK(st.st_mode)) {
+        // A block device's size is where its end lies.
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        if (end < 0 || ::lseek(fd, 0, SEEK_SET) != 0) fail(errno);
+        size_ = end;
+    } else {
+        stream_limit_ = MemoryForOneStream();
+        if (S_ISFIFO(st.st_mode)) AwaitWriter(fd);
+    }
 }
 
 ImageFile::~ImageFile() { ::close(static_cast<int>(handle_)); }
 
 std::int64_t ImageFile::ReadSome(char* data, std::int64_t size) {
+    const int fd = static_cast<int>(handle_);
     for (;;) {
-        const ssize_t got = ::read(static_cast<int>(handle_), data, static_cast<std::size_t>(size));
-        if (got < 0 && errno == EINTR) continue;
-        return got < 0 ? 0 : got;
+        const ssize_t got = ::read(fd, data, static_cast<std::size_t>(size));
+        if (got >= 0) return got;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd wanted{fd, POLLIN, 0};
+            ::poll(&wanted, 1, -1);
+        } else if (errno != EINTR) {
+            return -1;
+        }
     }
 }
 

@@ -1,7 +1,5 @@
 #include "system/file_stamp.h"
 
-#include "change_margin.h"
-#include "image_file.h"
 #include "handle_stamp.h"
 #include "wide_text.h"
 
@@ -34,22 +32,8 @@ bool StampOfHandle(HANDLE handle, FileStamp& stamp) {
     return true;
 }
 
-std::int64_t FileClockNow() {
-    FILETIME now{};
-    ::GetSystemTimeAsFileTime(&now);
-    const auto ticks = (std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime;
-    return static_cast<std::int64_t>(ticks) * kNanosecondsPerTick;
-}
-
-bool UnchangedSinceRead(const std::string& path, const FileReadStamp& read) {
-    if (!ChangedWellBeforeRead(read)) return false;
-    const FileHandle file(OpenToLookAt(path));
-    FileStamp now;
-    return file.IsOpen() && StampOfHandle(file.get(), now) && now == read.file;
-}
-
 // The system reads ahead of a sequential reader by itself; only the size is wanted here.
-std::optional<std::int64_t> HintWholeFileRead(const std::string& path, std::int64_t) {
+std::optional<std::int64_t> HintWholeFileRead(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (::GetFileAttributesExW(WideOf(path).c_str(), GetFileExInfoStandard, &data) == 0) return std::nullopt;
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) return std::nullopt;

@@ -4,11 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "file_stamp.h"
 
 namespace velkoran {
 
@@ -19,9 +18,13 @@ void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept;
 class ByteBuffer {
 public:
     ByteBuffer() = default;
-    ByteBuffer(char* data, std::int64_t size) : data_(data, Free{size}), size_(size) {}
+    ByteBuffer(char* data, std::int64_t size, bool read_once = false)
+        : data_(data, Free{size}), size_(size), read_once_(read_once) {}
     const char* data() const { return data_.get(); }
     std::int64_t size() const { return size_; }
+    // The bytes came from a pipe or a device that gives them once: a second read would not
+    // give them again.
+    bool ReadOnce() const { return read_once_; }
     void Release() {
         data_.reset();
         size_ = 0;
@@ -34,21 +37,24 @@ private:
     };
     std::unique_ptr<char, Free> data_;
     std::int64_t size_ = 0;
+    bool read_once_ = false;
 };
 
-// Opens `path` for reading and reads all its bytes. Raises the file-open failure, the
+// Opens `path` for reading and reads all its bytes: a file or a block device as many as its
+// size, a pipe or a character device up to its end. Raises the file-open failure, the
 // read failure when fewer bytes arrive than the file's size, and the out-of-memory
-// failure when no buffer of that size can be had.
+// failure when no buffer of that size can be had (for a pipe or a device that does not
+// end, once its bytes outgrow the memory that one image may take).
 ByteBuffer ReadWholeFile(const std::string& path);
-// The same, with what the read saw of the file.
-ByteBuffer ReadWholeFile(const std::string& path, FileReadStamp& stamp);
-// The same for a file of at most `max_size` bytes, with what the read saw of the file;
-// a larger one is closed again unread and gives nothing, so that a caller can leave large
-// files to be read elsewhere.
-std::optional<ByteBuffer> ReadWholeFileUpTo(const std::string& path, std::int64_t max_size, FileReadStamp& stamp);
+// Reads `path` through as ReadWholeFile does, with the same failures, but keeps none of its
+// bytes: for a read whose bytes are not needed, only that it succeeds. Its size.
+std::int64_t ReadWholeFileThrough(const std::string& path);
 
 // Test seam: while set, every whole-file read delivers at most this many bytes, the way a
 // file that shrinks or a failing device would.
 void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes);
+// Test seam: while set, runs after every whole-file read, the way another program could
+// change a file between two reads of it.
+void AfterEachWholeFileReadForTesting(std::function<void()> hook);
 
 }  // namespace velkoran
