@@ -12,7 +12,10 @@ void CliSink::BlockReported(const ReportBlock& block) {
     ++(found ? stats_.with_version : stats_.no_data);
     stats_.bytes += static_cast<std::uint64_t>(block.image_size);
     if (options_.json) {
-        console_.Out(JsonRecord(block.path, block.version));
+        const JsonRecord record = JsonRecordOf(block.path, block.version);
+        console_.Out(record.before);
+        console_.Out(record.version);
+        console_.Out(record.after);
     } else {
         static const std::string no_data_out = ProgramTextOut(kNoDataText);
         console_.Out(kSeparatorLine);
@@ -38,7 +41,8 @@ void CliSink::ImagePassedOver(const std::string& path, const Failure& failure) {
 }
 
 std::string PassedOverText(const std::string& path, const Failure& failure) {
-    const bool names_no_file = failure.Kind() == FailureKind::kRead || failure.Kind() == FailureKind::kOutOfMemory;
+    const bool names_no_file = failure.Kind() == FailureKind::kRead || failure.Kind() == FailureKind::kOutOfMemory ||
+                               failure.Kind() == FailureKind::kFolderListing;
     return ErrorReportText(names_no_file ? PathLine(path) + ": " + failure.Message() : failure.Message());
 }
 

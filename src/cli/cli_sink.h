@@ -28,8 +28,9 @@ private:
     std::string folder_;
 };
 
-// The stderr line for an image passed over: the failure's report text, with the path in
-// front when the message names no file (read and out-of-memory failures).
+// The stderr line for an image or folder passed over: the failure's report text, with the
+// path in front when the message names no file (read, out-of-memory and folder listing
+// failures).
 std::string PassedOverText(const std::string& path, const Failure& failure);
 
 }  // namespace velkoran::cli

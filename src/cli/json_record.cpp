@@ -79,16 +79,24 @@ std::string RepairedUtf8(std::string_view bytes, bool& replaced) {
     return out;
 }
 
-std::string JsonRecord(const std::string& path, const std::string& version) {
+JsonRecord JsonRecordOf(const std::string& path, const std::string& version) {
     bool replaced = false;
     const bool found = version != kNoDataText;
-    nlohmann::ordered_json record;
-    record["path"] = RepairedUtf8(path, replaced);
-    // Version texts are ASCII; only the no-data text needs converting.
-    record["version"] = found ? version : Cp1251ToUtf8(version);
-    record["found"] = found;
-    if (replaced) record["path_hex"] = Hex(path);
-    return WithDeleteEscaped(record.dump()) + '\n';
+    JsonRecord record;
+    record.before = "{\"path\":" + WithDeleteEscaped(nlohmann::json(RepairedUtf8(path, replaced)).dump()) +
+                    ",\"version\":\"";
+    // Version texts are ASCII letters, digits and ",./:-_"; only the no-data text needs
+    // converting. Neither holds a byte that JSON escapes.
+    if (found) {
+        record.version = version;
+    } else {
+        static const std::string no_data_utf8 = Cp1251ToUtf8(kNoDataText);
+        record.version = no_data_utf8;
+    }
+    record.after = std::string("\",\"found\":") + (found ? "true" : "false");
+    if (replaced) record.after += ",\"path_hex\":\"" + Hex(path) + "\"";
+    record.after += "}\n";
+    return record;
 }
 
 }  // namespace velkoran::cli

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -60,6 +61,8 @@ int RunScanCommand(const Options& options) {
         console.Flush();
     } catch (const Failure& failure) {
         ended_by = failure;
+    } catch (const std::bad_alloc&) {
+        ended_by = OutOfMemoryFailure();
     } catch (const std::exception& error) {
         ended_by = Failure(FailureKind::kUnknown, error.what());
     }

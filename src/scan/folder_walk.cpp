@@ -1,5 +1,7 @@
 #include "folder_walk.h"
 
+#include <new>
+
 #include "report_log.h"
 #include "tree_walk.h"
 
@@ -37,7 +39,15 @@ void ScanImage(const ScanContext& scan, const std::string& path) {
         scan.sink.ImagePassedOver(path, failure);
         return;
     }
-    WriteReportBlock(scan, reading, path);
+    // A block that does not fit in memory beside its text (a JSON record, the memo's
+    // lines) is the out-of-memory failure, passed over like an image that does not fit.
+    try {
+        WriteReportBlock(scan, reading, path);
+    } catch (const std::bad_alloc&) {
+        reading = {};
+        if (!scan.walk.pass_over_failed_images) throw OutOfMemoryFailure();
+        scan.sink.ImagePassedOver(path, OutOfMemoryFailure());
+    }
 }
 
 void ScanFolder(const ScanContext& scan, const std::string& folder) {
@@ -45,6 +55,11 @@ void ScanFolder(const ScanContext& scan, const std::string& folder) {
     TreeWalk walk(folder, scan.walk.sort_entries);
     WalkStep step;
     while (walk.Next(step)) {
+        if (step.not_listed != nullptr) {
+            if (!scan.walk.pass_over_failed_images) throw *step.not_listed;
+            scan.sink.ImagePassedOver(*step.folder, *step.not_listed);
+            continue;
+        }
         if (step.folder_entered) {
             scan.sink.FolderEntered(*step.folder);
             continue;

@@ -11,8 +11,9 @@ namespace velkoran {
 struct WalkOptions {
     // Each folder's entries in byte order of their names instead of the listing's order.
     bool sort_entries = false;
-    // An image that cannot be opened or read is reported to the sink and passed over
-    // instead of ending the scan.
+    // An image that cannot be opened, read or held in memory, and a folder that cannot be
+    // listed for a reason of its own, is reported to the sink and passed over instead of
+    // ending the scan.
     bool pass_over_failed_images = false;
 };
 

@@ -26,7 +26,8 @@ public:
     virtual void BlockReported(const ReportBlock& block) = 0;
     // A folder the walk has listed and goes through now; it ends in the path separator.
     virtual void FolderEntered(const std::string& /*folder*/) {}
-    // An image passed over because WalkOptions::pass_over_failed_images is set.
+    // An image, or a folder that could not be listed for a reason of its own (its path
+    // ends in the separator), passed over because WalkOptions::pass_over_failed_images is set.
     virtual void ImagePassedOver(const std::string& /*path*/, const Failure& /*failure*/) {}
 };
 

@@ -1,7 +1,9 @@
 #include "tree_walk.h"
 
 #include <algorithm>
+#include <new>
 
+#include "system/io_error.h"
 #include "system/path_separator.h"
 
 namespace velkoran {
@@ -12,8 +14,17 @@ TreeWalk::TreeWalk(const std::string& start_folder, bool sort_entries)
 bool TreeWalk::Next(WalkStep& step) {
     if (entering_) {
         entering_ = false;
-        if (Enter(std::move(to_enter_))) {
-            step = {true, &levels_.back().folder, nullptr};
+        // A drive's root already ends in the separator and gets no second one.
+        if (to_enter_.empty() || to_enter_.back() != kPathSeparator) to_enter_ += kPathSeparator;
+        try {
+            if (Enter(to_enter_)) {
+                step = {true, &levels_.back().folder, nullptr};
+                return true;
+            }
+        } catch (const Failure& failure) {
+            if (failure.Kind() != FailureKind::kFolderListing) throw;
+            not_listed_ = failure;
+            step = {false, &to_enter_, nullptr, &*not_listed_};
             return true;
         }
     }
@@ -33,11 +44,17 @@ bool TreeWalk::Next(WalkStep& step) {
     return false;
 }
 
-bool TreeWalk::Enter(std::string folder) {
-    // A drive's root already ends in the separator and gets no second one.
-    if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
+bool TreeWalk::Enter(const std::string& folder) {
     FolderListing listing;
     if (!ListFolder(folder, listing)) return false;
+    try {
+        return GoDown(folder, std::move(listing));
+    } catch (const std::bad_alloc&) {
+        throw FolderListingFailure(kIoNotEnoughMemory);
+    }
+}
+
+bool TreeWalk::GoDown(std::string folder, FolderListing listing) {
     // A link back into the tree would otherwise be followed round and round.
     for (const Level& level : levels_)
         if (level.listing.identity == listing.identity) return false;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "system/failure.h"
 #include "system/folder_listing.h"
 
 namespace velkoran {
@@ -17,6 +19,9 @@ struct WalkStep {
     bool folder_entered = false;
     const std::string* folder = nullptr;  // ends in the path separator
     const FolderEntry* entry = nullptr;
+    // Set instead of both: `folder` could not be listed for a reason of its own (the
+    // folder listing failure), and is passed over unless the walk is to end there.
+    const Failure* not_listed = nullptr;
 };
 
 class TreeWalk {
@@ -24,6 +29,7 @@ public:
     TreeWalk(const std::string& start_folder, bool sort_entries);
 
     // The next step; false at the end of the tree. The step stays valid until the next call.
+    // Raises the input/output failure of a process that can list no folder.
     bool Next(WalkStep& step);
 
 private:
@@ -33,14 +39,17 @@ private:
         std::size_t next = 0;
     };
 
-    // Lists `folder` and goes down into it; false when it cannot be listed or is already
-    // on the way down.
-    bool Enter(std::string folder);
+    // Lists `folder`, which ends in the separator, and goes down into it; false when it
+    // cannot be listed or is already on the way down.
+    bool Enter(const std::string& folder);
+    // Goes down into `folder`, listed; false when it is already on the way down.
+    bool GoDown(std::string folder, FolderListing listing);
 
     const bool sort_entries_;
     std::deque<Level> levels_;  // a deque keeps the outer levels where steps point to them
     std::string to_enter_;
     bool entering_ = true;
+    std::optional<Failure> not_listed_;  // of the last step that had one
 };
 
 // The text from the last "." of `path` to its end, or empty when a separator follows

@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
 #endif
 
 #include <algorithm>
@@ -116,6 +120,51 @@ TEST(ScanFolder, ADanglingBinLinkEndsTheWalkAtEveryLevel) {
                   "Cannot open file \"" + tree.Path("fw/1/2/bad.bin") + "\". No such file or directory");
     }
     EXPECT_EQ(host.ReportedPaths(), std::vector<std::string>{tree.Path("fw/1/0.bin")});
+}
+
+// A folder whose path is longer than the system allows (22 levels of 200-character names,
+// made by descriptor-relative calls) is the program's limit, not the user's choice: it ends
+// the walk with the input/output failure, or is passed over aloud, never in silence.
+TEST(ScanFolder, AFolderPathLongerThanTheSystemAllowsIsReportedAndCanBePassedOver) {
+    TempTree tree;
+    tree.File("fw/a.bin", "\x04\x00\x00\x00\x60\x82\x3B" "1.0\x01");
+    tree.File("fw/z.bin");
+    const std::string name(200, 'd');
+    std::string folder = tree.Path("fw") + "/";
+    std::string too_long;  // the first folder the walk cannot name
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    for (int level = 0; level < 22; ++level) {
+        ASSERT_EQ(::mkdirat(fd, name.c_str(), 0700), 0);
+        const int below = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = below;
+        folder += name + "/";
+        if (too_long.empty() && folder.size() >= PATH_MAX) too_long = folder;
+        if (level == 2) ::close(::openat(fd, "deep.bin", O_CREAT | O_WRONLY, 0600));
+    }
+    ::close(fd);
+    const std::string deep = tree.Path("fw/") + name + "/" + name + "/" + name + "/deep.bin";
+    for (const bool keep_going : {false, true}) {
+        SortingScan host;
+        host.walk.pass_over_failed_images = keep_going;
+        std::string failure_message;
+        try {
+            ScanFolder(host.Context(), tree.Path("fw"));
+        } catch (const Failure& failure) {
+            failure_message = failure.Message();
+        }
+        if (keep_going) {
+            EXPECT_EQ(failure_message, "");
+            EXPECT_EQ(host.passed_over, std::vector<std::string>{too_long + ": I/O error 206"});
+            EXPECT_EQ(host.ReportedPaths(), (std::vector<std::string>{tree.Path("fw/a.bin"), deep, tree.Path("fw/z.bin")}));
+        } else {
+            // The deep chain of folders sorts before deep.bin beside it.
+            EXPECT_EQ(failure_message, "I/O error 206");
+            EXPECT_EQ(host.ReportedPaths(), std::vector<std::string>{tree.Path("fw/a.bin")});
+        }
+    }
+    // The library's removal names every path; the system's own goes by descriptors.
+    EXPECT_EQ(std::system(("rm -rf '" + tree.Path("fw") + "'").c_str()), 0);
 }
 
 TEST(ScanFolder, PassesOverFifosSocketsAndDevicesNamedBin) {

@@ -22,12 +22,16 @@ TEST(TextFile, BuffersLinesAndWritesThemWithCrLfAtClose) {
     TextFile file;
     file.Assign(tree.Path("log.txt"));
     file.Rewrite();
+    // A line that fills the buffer exactly goes out with it, before any next byte comes.
+    const std::string filling(TextFile::kBufferSize - 2, 'f');
+    file.WriteLine(filling);
+    EXPECT_EQ(ReadAll(tree.Path("log.txt")).size(), TextFile::kBufferSize);
     file.WriteLine("first");
     file.WriteLine(std::string(200, 'x'));
-    // 128 bytes went out when the buffer filled; the rest waits for the close.
-    EXPECT_EQ(ReadAll(tree.Path("log.txt")).size(), TextFile::kBufferSize);
+    // 128 bytes more went out when the buffer filled again; the rest waits for the close.
+    EXPECT_EQ(ReadAll(tree.Path("log.txt")).size(), 2 * TextFile::kBufferSize);
     file.Close();
-    EXPECT_EQ(ReadAll(tree.Path("log.txt")), "first\r\n" + std::string(200, 'x') + "\r\n");
+    EXPECT_EQ(ReadAll(tree.Path("log.txt")), filling + "\r\nfirst\r\n" + std::string(200, 'x') + "\r\n");
     EXPECT_FALSE(file.IsOpen());
 }
 

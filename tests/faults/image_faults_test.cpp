@@ -127,6 +127,22 @@ TEST(ImageFaults, AVersionTextTooLongForTheMemoryAllowedIsOutOfMemoryAndCanBePas
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, big + ": Out of memory while expanding memory stream.\n");
     EXPECT_EQ(run.out, PrintedBlock("1.0", a) + PrintedBlock("3.0", c));
+
+    const auto record = [](const std::string& path, const std::string& version) {
+        return "{\"path\":\"" + path + "\",\"version\":\"" + version + "\",\"found\":true}\n";
+    };
+    run = RunScannerChild({"--sort", "--keep-going", "--json", tree.Path("fw")}, quarter_gibibyte);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, big + ": Out of memory while expanding memory stream.\n");
+    EXPECT_EQ(run.out, record(a, "1.0") + record(c, "3.0"));
+
+    // Where the image and its text fit, the text is printed whole, as a JSON record too:
+    // the record is written as it is made, never held whole beside the text.
+    const ResourceLimit half_gibibyte{RLIMIT_AS, rlim_t{512} << 20};
+    run = RunScannerChild({"--sort", "--json", tree.Path("fw")}, half_gibibyte);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == record(a, "1.0") + record(big, letters) + record(c, "3.0")) << run.out.size() << " bytes";
 }
 
 // A device that never ends, named as PATH, is read until its bytes no longer fit.

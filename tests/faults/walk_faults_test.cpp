@@ -1,5 +1,6 @@
 // Trees that could make a walk run out of descriptors, loop, hang on a special file, or
 // let a file name forge report lines, and a process that has no descriptor left to list one.
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -70,6 +71,32 @@ TEST(WalkFaults, AProcessOutOfDescriptorsEndsTheRunInsteadOfPassingFoldersOver) 
     run = RunScannerChild({"--stats", "--log", log, tree.Path("fw")});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("images=300 "), std::string::npos) << run.err;
+}
+
+// A folder whose entries do not fit in the memory allowed is the input/output failure with
+// code 8, as a failing listing is, and can be passed over: the scan ends or goes on cleanly,
+// without a C++ exception's text.
+TEST(WalkFaults, AFolderTooLargeForTheMemoryAllowedIsIoError8AndCanBePassedOver) {
+    if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit an address-space limit";
+    const ResourceLimit twelve_mebibytes{RLIMIT_AS, rlim_t{12} << 20};
+    TempTree tree;
+    const std::string a = tree.File("fw/a.bin", kMarker + "1.0\x01");
+    const std::string z = tree.File("fw/z.bin", kMarker + "3.0\x01");
+    const std::string huge = tree.Folder("fw/huge") + "/";
+    const int fd = ::open(huge.c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string stem(240, 'n');
+    for (int i = 0; i < 40000; ++i) ::close(::openat(fd, (stem + std::to_string(i)).c_str(), O_CREAT | O_WRONLY, 0600));
+    ::close(fd);
+
+    ScannerRun run = RunScannerChild({"--sort", tree.Path("fw")}, twelve_mebibytes);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "I/O error 8.\n");
+    EXPECT_EQ(run.out, PrintedBlock("1.0", a));
+
+    run = RunScannerChild({"--sort", "--keep-going", tree.Path("fw")}, twelve_mebibytes);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, huge + ": I/O error 8.\n");
+    EXPECT_EQ(run.out, PrintedBlock("1.0", a) + PrintedBlock("3.0", z));
 }
 
 // Binds a socket at `path` and closes it again; the socket file stays behind.

@@ -17,4 +17,6 @@ std::string IoMessage(int code) {
 
 Failure InOutFailure(int code) { return Failure(FailureKind::kInOut, IoMessage(code)); }
 
+Failure FolderListingFailure(int code) { return Failure(FailureKind::kFolderListing, IoMessage(code)); }
+
 }  // namespace velkoran

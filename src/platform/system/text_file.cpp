@@ -38,13 +38,15 @@ void TextFile::MarkBlockEnd() {
     pending_ends_.push_back(end);
 }
 
+// A full buffer goes to the file at once, so that a reader of the log meanwhile sees every
+// whole piece.
 void TextFile::Put(std::string_view bytes) {
     while (!bytes.empty()) {
-        if (used_ == kBufferSize) Flush();
         const std::size_t n = std::min(kBufferSize - used_, bytes.size());
         std::memcpy(buffer_ + used_, bytes.data(), n);
         used_ += n;
         bytes.remove_prefix(n);
+        if (used_ == kBufferSize) Flush();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <new>
 
 #include "system/io_error.h"
 
@@ -34,11 +36,17 @@ EntryKind KindOf(int folder_fd, const dirent& entry) {
     }
 }
 
-// A folder the user may not list is passed over, but a process out of descriptors or memory
-// could list no folder at all: that ends the walk.
-void RaiseIfOutOfResources(int err, IoStep step, const std::string& folder) {
-    if (err == EMFILE || err == ENFILE || err == ENOMEM) throw InOutFailure(IoCodeFromErrno(err, step, folder));
+// A folder the user may not list is passed over, but a process out of descriptors could
+// list no folder at all: that ends the walk. A path too long or entries too many for
+// memory concern this folder alone.
+void RaiseIfNotTheUsersChoice(int err, IoStep step, const std::string& folder) {
+    if (err == EMFILE || err == ENFILE) throw InOutFailure(IoCodeFromErrno(err, step, folder));
+    if (err == ENAMETOOLONG || err == ENOMEM) throw FolderListingFailure(IoCodeFromErrno(err, step, folder));
 }
+
+struct CloseFolder {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
 
 }  // namespace
 
@@ -46,33 +54,36 @@ bool ListFolder(const std::string& folder, FolderListing& listing) {
     listing.entries.clear();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        RaiseIfOutOfResources(errno, IoStep::kOpen, folder);
+        RaiseIfNotTheUsersChoice(errno, IoStep::kOpen, folder);
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        RaiseIfOutOfResources(err, IoStep::kOpen, folder);
+        RaiseIfNotTheUsersChoice(err, IoStep::kOpen, folder);
         return false;
     }
     listing.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    DIR* dir = ::fdopendir(fd);
-    if (dir == nullptr) {
+    const std::unique_ptr<DIR, CloseFolder> dir(::fdopendir(fd));
+    if (!dir) {
         const int err = errno;
         ::close(fd);
-        RaiseIfOutOfResources(err, IoStep::kOpen, folder);
+        RaiseIfNotTheUsersChoice(err, IoStep::kOpen, folder);
         return false;
     }
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (entry == nullptr) break;
-        listing.entries.push_back({entry->d_name, KindOf(fd, *entry)});
+    try {
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir.get());
+            if (entry == nullptr) break;
+            listing.entries.push_back({entry->d_name, KindOf(fd, *entry)});
+        }
+    } catch (const std::bad_alloc&) {
+        listing.entries = {};
+        throw FolderListingFailure(kIoNotEnoughMemory);
     }
-    const int err = errno;
-    ::closedir(dir);
-    RaiseIfOutOfResources(err, IoStep::kRead, folder);
+    RaiseIfNotTheUsersChoice(errno, IoStep::kRead, folder);
     return true;
 }
 

@@ -13,6 +13,8 @@ enum class FailureKind {
     kRead,         // a file gave fewer bytes than its size
     kOutOfMemory,  // an image, or what is built from it, does not fit in memory
     kInOut,        // the log, a folder or a drive: by input/output code
+    kFolderListing,  // a folder that cannot be listed for a reason of its own (its path
+                     // longer than the system allows, no memory for its entries): by code
     kOutput,       // a standard stream takes no more bytes
     kStopped,      // the user, or a reader that went away, asked the scan to stop
     kUnknown,      // anything else that reached a handler guard

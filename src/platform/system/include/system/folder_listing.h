@@ -31,9 +31,11 @@ struct FolderListing {
 };
 
 // Lists `folder` whole and closes it again, so that a walk holds no descriptor per level
-// and any depth can be walked. False when the folder cannot be listed; a listing that
-// fails part-way keeps the entries read until then. A process out of descriptors or memory
-// raises the input/output failure instead ("Too many open files", code 4, or code 8).
+// and any depth can be walked. False when the folder cannot be listed (missing, barred);
+// a listing that fails part-way keeps the entries read until then. A process out of
+// descriptors raises the input/output failure instead ("Too many open files", code 4);
+// a folder whose path is longer than the system allows (code 206) or whose entries do not
+// fit in memory (code 8) raises the folder listing failure.
 bool ListFolder(const std::string& folder, FolderListing& listing);
 
 // Raises the input/output failure with the system's code when `folder` cannot be entered:

@@ -36,6 +36,8 @@ enum IoCode : int {
 
 std::string IoMessage(int code);
 Failure InOutFailure(int code);
+// The input/output failure of one folder's listing that leaves every other folder listable.
+Failure FolderListingFailure(int code);
 
 // What the failed system call was doing; closing counts as writing, since what fails there
 // is a write the system had deferred.
