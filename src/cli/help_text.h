@@ -47,7 +47,8 @@ inline constexpr std::string_view kHelpText =
     "bytes and the current folder.\n"
     "\n"
     "Exit status: 0 when every image was read, 1 when a failure ended the scan or\n"
-    "--keep-going passed over an image, 2 for a usage error, 130 or 143 when Ctrl-C\n"
-    "or SIGTERM stopped the scan, 141 when the reader of standard output went away.\n";
+    "--keep-going passed over an image, 2 for a usage error, 130, 143, 129 or 131\n"
+    "when SIGINT (Ctrl-C), SIGTERM, SIGHUP or SIGQUIT stopped the scan, 141 when the\n"
+    "reader of standard output went away.\n";
 
 }  // namespace velkoran::cli

@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(CleanEndTest, AStopRequestEndsTheWalkWithWholeBlocksEverywhere) {
-    for (const auto& [signal_number, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    // SIGHUP: the terminal closed or the ssh session dropped; SIGQUIT: Ctrl-\.
+    for (const auto& [signal_number, status] :
+         {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}, std::pair{SIGQUIT, 131}}) {
         ScannerSetting setting;
         setting.on_output = OutputReaction{signal_number};
         const ScannerRun run = Run(setting);

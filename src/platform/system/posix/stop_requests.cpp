@@ -22,7 +22,9 @@ void CatchStopRequests() {
     sigemptyset(&action.sa_mask);
     // Restarted calls keep a read going; the walk notices at its next entry.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal_number : {SIGINT, SIGTERM}) ::sigaction(signal_number, &action, nullptr);
+    // A closed terminal or a dropped ssh session (SIGHUP) and Ctrl-\ (SIGQUIT) end a scan
+    // as cleanly as Ctrl-C.
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(signal_number, &action, nullptr);
 }
 
 int StopRequestExitStatus() {

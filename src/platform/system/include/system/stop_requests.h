@@ -1,6 +1,6 @@
-// Requests from outside to end the program (Ctrl-C, the system's request to end): a
-// command-line scan stops at its next entry and closes its log with whole blocks, instead
-// of dying with the log cut in the middle of a line.
+// Requests from outside to end the program (Ctrl-C, the system's request to end, on POSIX
+// also a closed terminal and Ctrl-\ ): a command-line scan stops at its next entry and
+// closes its log with whole blocks, instead of dying with the log cut in the middle of a line.
 #pragma once
 
 namespace velkoran {
