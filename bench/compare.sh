@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Times velkoran-scan on the two generated corpora against `cat` of the same ".bin" files
-# and `rg -a -c` for the version marker, warm cache; then on the large corpus against `rg`
-# with the page cache dropped before each run (as root only); then checks its peak memory.
+# Times velkoran-scan on the generated corpora against `cat` of the same ".bin" files and
+# `rg -a -c` for the version marker, warm cache; then on the large and the mixed corpus
+# against `rg` with the page cache dropped before each run (as root only), ROUNDS rounds
+# (default 3); then checks its peak memory.
 # Usage: bench/compare.sh [CORPORA_FOLDER]   (default: BUILD_DIR/corpora)
 # BUILD_DIR (default: build-bench) receives the Release build and hyperfine's JSON;
 # RUNS sets the timed runs per command (default: 15).
@@ -17,7 +18,7 @@ python3 "$root/tools/make_corpora.py" "$corpora"
 scanner=$build/src/cli/velkoran-scan
 marker='(?-u:\x04\x00\x00\x00\x60\x82;)'
 
-for name in large-1gib small-50k; do
+for name in large-1gib small-50k mixed-600; do
   corpus=$corpora/$name
   # The file list is made once, so that `cat` is not charged for a walk.
   list=$build/$name.bin-files
@@ -28,14 +29,32 @@ for name in large-1gib small-50k; do
     -n rg "rg -a -c --no-ignore --hidden -g '*.bin' '$marker' '$corpus'"
 done
 
-# Cold cache: every run starts with nothing of the corpus in memory.
+# Cold cache: every run starts with nothing of the corpus in memory. Both cold shapes, the
+# large corpus and the mixed one, in rounds that take turns, since the machine may be busy
+# with other work; each round times velkoran-scan and rg once on each shape, with the load
+# average beside it.
 cold=no
+rounds=${ROUNDS:-3}
 if [ -w /proc/sys/vm/drop_caches ]; then
   cold=yes
-  hyperfine --shell=none --runs "$(( (runs + 2) / 3 ))" --export-json "$build/hyperfine-cold.json" \
-    --prepare "sh -c 'sync; echo 3 > /proc/sys/vm/drop_caches'" \
-    -n velkoran-scan "'$scanner' '$corpora/large-1gib'" \
-    -n rg "rg -a -c --no-ignore --hidden -g '*.bin' '$marker' '$corpora/large-1gib'"
+  : >"$build/cold-rounds.txt"
+  time_cold() {
+    sync
+    echo 3 >/proc/sys/vm/drop_caches
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(( (end - start) / 1000000 ))  # ms
+  }
+  for round in $(seq "$rounds"); do
+    for name in large-1gib mixed-600; do
+      corpus=$corpora/$name
+      scan=$(time_cold "$scanner" "$corpus")
+      rg_time=$(time_cold rg -a -c --no-ignore --hidden -g '*.bin' "$marker" "$corpus")
+      echo "$round $name $scan $rg_time $(cut -d' ' -f1 /proc/loadavg)" >>"$build/cold-rounds.txt"
+    done
+  done
 fi
 
 python3 - "$build" "$cold" <<'PY'
@@ -52,15 +71,21 @@ for name, (against, limit) in targets.items():
     print(f"  {name}: velkoran-scan {scan * 1000:.1f} ms, cat {median['cat'] * 1000:.1f} ms, "
           f"rg {median['rg'] * 1000:.1f} ms; {ratios['cat']:.2f}x cat, {ratios['rg']:.2f}x rg "
           f"[{against} {'<' if against == 'rg' else '<='} {limit}x: {'met' if met else 'MISSED'}]")
+with open(f"{build}/hyperfine-mixed-600.json") as f:
+    median = {r["command"]: r["median"] for r in json.load(f)["results"]}
+print(f"  mixed-600: velkoran-scan {median['velkoran-scan'] * 1000:.1f} ms, rg {median['rg'] * 1000:.1f} ms; "
+      f"{median['velkoran-scan'] / median['rg']:.2f}x rg")
 if cold:
-    with open(f"{build}/hyperfine-cold.json") as f:
-        median = {r["command"]: r["median"] for r in json.load(f)["results"]}
-    ratio = median["velkoran-scan"] / median["rg"]
-    print(f"  large-1gib, cold cache: velkoran-scan {median['velkoran-scan'] * 1000:.1f} ms, "
-          f"rg {median['rg'] * 1000:.1f} ms; {ratio:.2f}x rg [rg <= 1.0x: {'met' if ratio <= 1.0 else 'MISSED'}]")
+    print("Cold cache, each round (target: velkoran-scan no slower than rg):")
+    with open(f"{build}/cold-rounds.txt") as f:
+        for line in f:
+            round_, name, scan, rg, load = line.split()
+            ratio = float(scan) / float(rg)
+            print(f"  round {round_} {name}: velkoran-scan {scan} ms, rg {rg} ms; "
+                  f"{ratio:.2f}x rg [{'met' if ratio <= 1.0 else 'MISSED'}], load {load}")
 else:
     print("  cold cache: not measured (dropping the page cache needs root)")
 PY
 
 echo
-"$root/bench/peak_memory.sh" "$scanner" "$corpora/large-1gib" "$corpora/small-50k" || true
+"$root/bench/peak_memory.sh" "$scanner" "$corpora/large-1gib" "$corpora/small-50k" "$corpora/mixed-600" || true

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the two benchmark corpora: many large images, and many small entries.
+"""Builds the benchmark corpora: many large images, many small entries, and a mixed tree.
 
 Deterministic for a given seed, so timings on two machines scan the same bytes.
 A corpus folder that already exists is kept as it is; one is built under a
@@ -20,6 +20,7 @@ MIB = 1024 * KIB
 
 LARGE_NAME = "large-1gib"
 SMALL_NAME = "small-50k"
+MIXED_NAME = "mixed-600"
 
 
 def version_text(rng):
@@ -123,6 +124,27 @@ def build_small(folder, rng):
             (sub / other_names[i % len(other_names)].format(i)).write_bytes(content.fill(2 * KIB))
 
 
+def build_mixed(folder, rng):
+    """600 images of 4 KiB to 4 MiB, sizes mixed at random (uniform on a log scale), a fifth
+    with the marker near the start, a fifth with none, the rest with a marker or STACKEND
+    anywhere; in two folder levels, with as many small non-image files between them."""
+    content = ContentSource(rng)
+    for index in range(600):
+        sub = folder / "group{:02d}".format(index % 20) / "set{}".format(index % 3)
+        sub.mkdir(parents=True, exist_ok=True)
+        size = int(4 * KIB * (1024 ** rng.random()))
+        roll = rng.random()
+        if roll < 0.2:
+            image = content.fill(size)
+            place(image, rng.randrange(min(size, 4 * KIB)), MARKER + version_text(rng) + STOP)
+        elif roll < 0.4:
+            image = make_image(rng, content, size, "none")
+        else:
+            image = make_image(rng, content, size, image_kind(rng, 0.8))
+        (sub / "image{:04d}.bin".format(index)).write_bytes(image)
+        (sub / "notes{:04d}.txt".format(index)).write_bytes(content.fill(rng.randint(KIB, 8 * KIB)))
+
+
 def inside_source_tree(path):
     source = Path(__file__).resolve().parent.parent
     resolved = path.resolve()
@@ -144,7 +166,7 @@ def main():
         sys.exit("make_corpora: refusing to write into the source tree: {}".format(args.out))
 
     args.out.mkdir(parents=True, exist_ok=True)
-    for name, build in ((LARGE_NAME, build_large), (SMALL_NAME, build_small)):
+    for name, build in ((LARGE_NAME, build_large), (SMALL_NAME, build_small), (MIXED_NAME, build_mixed)):
         final = args.out / name
         if final.exists():
             print("make_corpora: {} already there".format(final))

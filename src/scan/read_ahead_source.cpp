@@ -42,7 +42,7 @@ ImageReading ReadAheadImageSource::Read(const std::string& path) {
             hinted_bytes_ -= hints_.front().bytes;
             hints_.pop_front();
         }
-        reader_wake_.notify_one();
+        if (reader_waits_) reader_wake_.notify_one();
     }
     return ReadImage(path);
 }
@@ -68,16 +68,18 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
 
 bool ReadAheadImageSource::WaitForRoom() {
     std::unique_lock lock(mutex_);
+    reader_waits_ = true;
     reader_wake_.wait(lock, [&] {
         return stopping_ || (hints_.size() < kMaxHintedImages && hinted_bytes_ < kMaxHintedBytes);
     });
+    reader_waits_ = false;
     return !stopping_;
 }
 
 void ReadAheadImageSource::Hinted(std::uint64_t index, std::int64_t bytes) {
     const std::lock_guard lock(mutex_);
     ++images_hinted_;
-    walk_wake_.notify_all();
+    if (walk_waits_) walk_wake_.notify_all();
     if (index <= images_reached_) return;  // the walk has read it already
     hints_.push_back({index, bytes});
     hinted_bytes_ += bytes;
@@ -85,7 +87,9 @@ void ReadAheadImageSource::Hinted(std::uint64_t index, std::int64_t bytes) {
 
 void ReadAheadImageSource::WaitUntilAheadForTesting(std::size_t count) {
     std::unique_lock lock(mutex_);
+    walk_waits_ = true;
     walk_wake_.wait(lock, [&] { return images_hinted_ >= count || reader_done_ || !reader_.joinable(); });
+    walk_waits_ = false;
 }
 
 }  // namespace velkoran

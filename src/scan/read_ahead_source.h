@@ -60,6 +60,8 @@ private:
     std::uint64_t images_reached_ = 0;  // by the walk
     bool stopping_ = false;
     bool reader_done_ = false;
+    bool reader_waits_ = false;
+    bool walk_waits_ = false;  // for the test seam
 };
 
 }  // namespace velkoran

@@ -29,6 +29,9 @@ public:
     // Reads up to `size` bytes, waiting for a stream's next bytes: how many, 0 at the end,
     // -1 when reading fails.
     std::int64_t ReadSome(char* data, std::int64_t size);
+    // Reads up to `size` bytes as ReadSome does without keeping them, where the system can
+    // do so without copying them: how many, 0 at the end, -1 when reading fails.
+    std::int64_t DropSome(std::int64_t size);
 
 private:
     std::intptr_t handle_;

@@ -20,21 +20,19 @@ void AfterRead() {
 
 // A stream's buffer starts at this size and doubles as its bytes arrive.
 constexpr std::int64_t kFirstStreamBytes = std::int64_t{64} << 10;
-// A read whose bytes are not kept goes through this much at a time.
-constexpr std::int64_t kThroughBytes = std::int64_t{256} << 10;
 constexpr std::int64_t kLargestRead = std::int64_t{1} << 30;
 
 struct FreeBuffer {
     void operator()(char* data) const { std::free(data); }
 };
 
-// Reads a file's `size` bytes into `data`, or with `keep` false each piece over the last
-// into a scratch buffer of `chunk` bytes: how many arrived.
-std::int64_t ReadSized(ImageFile& file, std::int64_t size, char* data, bool keep, std::int64_t chunk) {
+// Reads a file's `size` bytes into `data`, or with no `data` drops them: how many arrived.
+std::int64_t ReadSized(ImageFile& file, std::int64_t size, char* data) {
     const std::int64_t deliverable = g_read_limit ? std::min(size, *g_read_limit) : size;
     std::int64_t done = 0;
     while (done < deliverable) {
-        const std::int64_t got = file.ReadSome(keep ? data + done : data, std::min(deliverable - done, chunk));
+        const std::int64_t piece = std::min(deliverable - done, kLargestRead);
+        const std::int64_t got = data != nullptr ? file.ReadSome(data + done, piece) : file.DropSome(piece);
         if (got <= 0) break;
         done += got;
     }
@@ -68,7 +66,7 @@ ByteBuffer ReadFileOfItsSize(ImageFile& file) {
     char* data = size > 0 ? static_cast<char*>(std::malloc(static_cast<std::size_t>(size))) : nullptr;
     if (size > 0 && data == nullptr) throw OutOfMemoryFailure();
     ByteBuffer buffer(data, size);
-    if (ReadSized(file, size, data, true, kLargestRead) < size) throw StreamReadFailure();
+    if (ReadSized(file, size, data) < size) throw StreamReadFailure();
     return buffer;
 }
 
@@ -89,10 +87,7 @@ std::int64_t ReadWholeFileThrough(const std::string& path) {
     ImageFile file(path);
     if (file.IsStream()) return ReadStream(file).size();
     const std::int64_t size = file.Size();
-    const std::int64_t chunk = std::min(size, kThroughBytes);
-    const std::unique_ptr<char, FreeBuffer> scratch(chunk > 0 ? static_cast<char*>(std::malloc(chunk)) : nullptr);
-    if (chunk > 0 && !scratch) throw OutOfMemoryFailure();
-    if (ReadSized(file, size, scratch.get(), false, chunk) < size) throw StreamReadFailure();
+    if (ReadSized(file, size, nullptr) < size) throw StreamReadFailure();
     AfterRead();
     return size;
 }

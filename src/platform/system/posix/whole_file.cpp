@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -75,6 +77,23 @@ ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_R
 }
 
 ImageFile::~ImageFile() { ::close(static_cast<int>(handle_)); }
+
+// Straight from the file into the null device: the system reads every byte, from the disk
+// or its cache, and reports what a read would, but copies none of them.
+std::int64_t ImageFile::DropSome(std::int64_t size) {
+    static const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_device >= 0) {
+        for (;;) {
+            const ssize_t sent = ::sendfile(null_device, static_cast<int>(handle_), nullptr, static_cast<std::size_t>(size));
+            if (sent >= 0) return sent;
+            if (errno != EINTR) break;
+        }
+        if (errno != EINVAL && errno != ENOSYS) return -1;
+    }
+    // No descriptor for the null device, or a file it cannot take bytes from.
+    char scratch[64 << 10];
+    return ReadSome(scratch, std::min<std::int64_t>(size, sizeof scratch));
+}
 
 std::int64_t ImageFile::ReadSome(char* data, std::int64_t size) {
     const int fd = static_cast<int>(handle_);

@@ -32,6 +32,11 @@ ImageFile::ImageFile(const std::string& path)
 
 ImageFile::~ImageFile() { ::CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
 
+std::int64_t ImageFile::DropSome(std::int64_t size) {
+    char scratch[64 << 10];
+    return ReadSome(scratch, size < static_cast<std::int64_t>(sizeof scratch) ? size : sizeof scratch);
+}
+
 std::int64_t ImageFile::ReadSome(char* data, std::int64_t size) {
     DWORD got = 0;
     if (::ReadFile(reinterpret_cast<HANDLE>(handle_), data, static_cast<DWORD>(size), &got, nullptr) == 0) return 0;
