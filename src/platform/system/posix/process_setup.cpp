@@ -1,6 +1,7 @@
 #include "system/process_setup.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -20,10 +21,19 @@ void ReserveStandardStreams() {
     }
 }
 
+// Image buffers below this size come from the heap and, freed, stay there for the next
+// image, so that a walk does not fault every buffer's pages in anew; larger ones are
+// mapped and handed back to the system when freed. Fixed, since glibc would otherwise
+// move both bounds with the largest buffer freed so far.
+constexpr int kHeapBufferBytes = 8 << 20;
+constexpr int kHeapKeptBytes = 16 << 20;
+
 }  // namespace
 
 void SetUpProcess() {
     ReserveStandardStreams();
+    ::mallopt(M_MMAP_THRESHOLD, kHeapBufferBytes);
+    ::mallopt(M_TRIM_THRESHOLD, kHeapKeptBytes);
     ::signal(SIGXFSZ, SIG_IGN);
     ::signal(SIGPIPE, SIG_IGN);
 }

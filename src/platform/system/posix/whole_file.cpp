@@ -19,11 +19,11 @@ namespace velkoran {
 
 namespace {
 
-// glibc raises its mmap threshold to the size of the largest block freed so far, so once a
-// large image has been read, the next large buffers come from the heap and their pages stay
-// with the process after they are freed: a walk past one 16 MiB image would keep 16 MiB it
-// no longer uses while the window's memo grows. Buffers this large are handed back at once;
-// smaller ones stay for the next image to reuse, which spares faulting their pages in anew.
+// A program that does not fix glibc's bounds (SetUpProcess does) sees its mmap threshold
+// rise to the largest block freed so far, so the next large buffers come from the heap and
+// their pages stay with the process after they are freed: a walk past one 16 MiB image
+// would keep 16 MiB it no longer uses while the window's memo grows. Buffers this large are
+// handed back at once; smaller ones stay for the next image to reuse.
 constexpr std::int64_t kReturnToSystemBytes = std::int64_t{8} << 20;
 
 // A pipe or a device that does not end would otherwise fill the machine's memory before

@@ -11,6 +11,8 @@ namespace velkoran {
 //   that takes no writes: the next file opened would otherwise get it, and the scanner's
 //   results or the toolkit's warnings would be written into the log. Writing to it fails
 //   as writing to a closed stream does.
+// - Image buffers up to 8 MiB are kept by the allocator for the next image, larger ones
+//   handed back to the system when freed.
 // On Windows, where neither can happen, a drive without a medium fails the call that met
 // it instead of stopping the program with the system's own dialog.
 void SetUpProcess();
