@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # velkoran-scan.exe under Wine against the Linux velkoran-scan on one generated tree of
 # 2,000 images: the same blocks in the same order on stdout and in the log, byte for byte,
-# once the path lines' "/" are read as "\" and, on stdout, the no-data text as the ANSI
-# code page (Wine's default, 1252) writes it.
+# once the path lines' "/" are read as "\" and stdout's lines end in CR LF, as Windows'
+# redirected output does (UTF-8 on both, so the no-data text is the same).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 linux_scan="${1:-build/src/cli/velkoran-scan}"
@@ -38,9 +38,7 @@ PY
 
 # Every third line is a path line.
 as_windows_paths() { awk '{ if (NR % 3 == 0) gsub("/", "\\"); print }'; }
-no_data_utf8="данных нет"
-no_data_1252="?????? ???"
-as_windows_paths <"$work/linux.out" | sed "s/^$no_data_utf8/$no_data_1252/" >"$work/expected.out"
+as_windows_paths <"$work/linux.out" | sed 's/$/\r/' >"$work/expected.out"
 as_windows_paths <"$work/linux.log" >"$work/expected.log"
 cmp "$work/expected.out" "$work/windows.out"
 cmp "$work/expected.log" "$work/windows.log"

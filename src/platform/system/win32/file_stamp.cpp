@@ -2,8 +2,8 @@
 
 #include "change_margin.h"
 #include "image_file.h"
+#include "full_path.h"
 #include "handle_stamp.h"
-#include "wide_text.h"
 
 namespace velkoran {
 
@@ -17,7 +17,7 @@ std::int64_t Nanoseconds(LARGE_INTEGER time) { return time.QuadPart * kNanosecon
 }  // namespace
 
 HANDLE OpenToLookAt(const std::string& path) {
-    return ::CreateFileW(WideOf(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    return ::CreateFileW(SystemPathOf(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
@@ -51,7 +51,7 @@ bool UnchangedSinceRead(const std::string& path, const FileReadStamp& read) {
 // The system reads ahead of a sequential reader by itself; only the size is wanted here.
 std::optional<std::int64_t> HintWholeFileRead(const std::string& path, std::int64_t) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(WideOf(path).c_str(), GetFileExInfoStandard, &data) == 0) return std::nullopt;
+    if (::GetFileAttributesExW(SystemPathOf(path).c_str(), GetFileExInfoStandard, &data) == 0) return std::nullopt;
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) return std::nullopt;
     return static_cast<std::int64_t>((std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow);
 }
