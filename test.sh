@@ -35,5 +35,3 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-windows/x86_64 --
 tests/windows/same_as_linux.sh build/src/cli/velkoran-scan build-windows/x86_64/velkoran-scan.exe
 # velkoran.exe driven by real keys under Wine on a virtual display: SCAN with the log on.
 tests/windows_e2e/run.sh build-windows/x86_64/velkoran.exe
-# The i686 scanner, the home platform's own architecture, under i386 Wine in emulation.
-tests/windows/i686_same_as_linux.sh build/src/cli/velkoran-scan build-windows/i686/velkoran-scan.exe

@@ -8,7 +8,7 @@ set -euo pipefail
 root="${VELKORAN_WINE32_ROOT:-${HOME:-/root}/.cache/velkoran-wine32}"
 # The preloader reserves Wine's address ranges before anything else maps there; without it
 # every start hunts for room and takes about a minute.
-packages=(wine32 wine32-preloader libwine libc6 libgcc-s1 libunwind8 liblzma5)
+packages=(wine32 wine32-preloader libwine libc6 libgcc-s1 libunwind8 liblzma5 libz-mingw-w64)
 
 command -v qemu-i386-static >/dev/null || apt-get install -y qemu-user-static >/dev/null
 
@@ -27,7 +27,7 @@ if [ ! -e "$entry" ]; then
   fi
 fi
 
-if [ ! -x "$root/usr/lib/wine/wine" ] || [ ! -x "$root/usr/lib/wine/wine-preloader" ]; then
+if [ ! -f "$root/usr/lib/i386-linux-gnu/wine/i386-windows/zlib1.dll" ]; then
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
   # apt with its own lists and state for i386 alone: the machine's dpkg never hears of it.
@@ -58,5 +58,7 @@ CONF
   rm -rf "$root"
   mkdir -p "$root"
   for deb in "$work/debs"/*.deb; do dpkg -x "$deb" "$root"; done
+  # Wine's user32 needs zlib1.dll among its own DLLs.
+  cp "$root/usr/i686-w64-mingw32/lib/zlib1.dll" "$root/usr/lib/i386-linux-gnu/wine/i386-windows/"
 fi
 echo "setup-wine32: i386 Wine in $root"

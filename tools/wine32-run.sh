@@ -9,10 +9,8 @@ export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINESERVER=/usr/lib/wine/wineserver
-# qemu finds the i386 libraries in the private root; Wine finds zlib1.dll where Debian's
-# MinGW zlib keeps it.
+# qemu finds the i386 libraries in the private root.
 export QEMU_LD_PREFIX="$root"
-export WINEDLLPATH=/usr/i686-w64-mingw32/lib
 unset WAYLAND_DISPLAY DISPLAY
 wine="$root/usr/lib/wine/wine"
 
@@ -21,8 +19,10 @@ exec 9>"$WINEPREFIX.lock"
 flock 9
 ready="$WINEPREFIX/.velkoran-ready"
 if [ ! -f "$ready" ]; then
-  "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
-  "$WINESERVER" -w
+  # Wine's own services start threads, which emulation does not run, and never end by
+  # themselves: once the prefix is written they are stopped with their server.
+  timeout 300 "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
+  "$WINESERVER" -k 2>/dev/null || true
   touch "$ready"
 fi
 flock -u 9
