@@ -1,6 +1,7 @@
 #include "cli_sink.h"
 
 #include "json_record.h"
+#include "system/control_bytes.h"
 #include "system/outgoing_text.h"
 #include "scan/report_log.h"
 
@@ -23,7 +24,9 @@ void CliSink::BlockReported(const ReportBlock& block) {
         // Version texts are ASCII; only the no-data text needs converting.
         console_.Out(found ? block.version : no_data_out);
         console_.Out("\n");
-        console_.Out(block.path_line);
+        // Standard output carries UTF-8 on every system, the path whole; the report's own
+        // path line is in the log's bytes.
+        console_.Out(EscapeControlBytes(block.path));
         console_.Out("\n");
     }
     console_.ImageDone();

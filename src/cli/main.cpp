@@ -19,7 +19,7 @@ namespace {
 
 int PrintText(std::string_view text) {
     try {
-        StdoutBuffer out(nullptr, StreamText::kSystemText);
+        StdoutBuffer out(nullptr, StreamText::kUtf8);
         out.Write(text);
         out.Flush();
         return kExitAllRead;

@@ -2,15 +2,14 @@
 
 #include <chrono>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
-#include <system_error>
 
 #include "cli_seams.h"
 #include "cli_sink.h"
 #include "console.h"
+#include "system/start_path.h"
 #include "system/stop_requests.h"
 #include "scan/read_ahead_source.h"
 #include "scan/scan_run.h"
@@ -18,11 +17,6 @@
 namespace velkoran::cli {
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
-}
 
 std::unique_ptr<ImageSource> ImageSourceFor(const Options& options) {
     if (options.read_ahead) return std::make_unique<ReadAheadImageSource>();
@@ -39,7 +33,7 @@ int ExitStatusOf(const Failure& failure) {
 
 int RunScanCommand(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    Console console(options.json ? StreamText::kUtf8 : StreamText::kSystemText);
+    Console console(StreamText::kUtf8);
     CliSink sink(options, console);
     OptionsLogSettings log_settings(options);
     TextFile log_file;
@@ -50,9 +44,10 @@ int RunScanCommand(const Options& options) {
     std::optional<Failure> ended_by;
     try {
         ScanRun run(scan);
-        for (const std::string& path : options.paths) {
+        for (const std::string& given : options.paths) {
             pump.ProcessEvents();
-            if (IsFolder(path))
+            const std::string path = StartPath(given);
+            if (NamesFolder(path))
                 run.ScanTree(path);
             else
                 run.ScanFile(path);

@@ -40,6 +40,9 @@ struct ScannerSetting {
     bool stdout_closed = false;   // started with no standard output at all
     std::optional<OutputReaction> on_output;  // stdout through a pipe, captured into `out`
     bool stderr_on_terminal = false;  // a pseudo-terminal of 100 columns, captured into `err`
+    // Windows ends redirected lines with CR LF; `out` and `err` give them as LF, as POSIX
+    // does, unless a test asks for the bytes as written.
+    bool lines_as_written = false;
 #ifndef _WIN32
     std::optional<ResourceLimit> limit;  // set in the child before it becomes the scanner
 #endif

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "temp_tree.h"
 
@@ -43,6 +44,14 @@ HANDLE Inheritable(const std::string& path, DWORD access, DWORD disposition) {
                                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
     return handle;
+}
+
+std::string WithLfLineEnds(std::string text) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) text[kept++] = text[i];
+    text.resize(kept);
+    return text;
 }
 
 }  // namespace
@@ -87,6 +96,10 @@ ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting
     ::CloseHandle(child.hProcess);
     if (setting.stdout_path.empty()) run.out = ReadAll(out_path);
     run.err = ReadAll(err_path);
+    if (!setting.lines_as_written) {
+        run.out = WithLfLineEnds(std::move(run.out));
+        run.err = WithLfLineEnds(std::move(run.err));
+    }
     return run;
 }
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # velkoran-scan.exe under Wine against the Linux velkoran-scan on one generated tree of
 # 2,000 images: the same blocks in the same order on stdout and in the log, byte for byte,
-# once the path lines' "/" are read as "\" and, on stdout, the no-data text as the ANSI
-# code page (Wine's default, 1252) writes it.
+# once the path lines' "/" are read as "\" and stdout's lines end in CR LF, as Windows'
+# redirected output does (UTF-8 on both, so the no-data text is the same).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 linux_scan="${1:-build/src/cli/velkoran-scan}"
 windows_scan="${2:-build-windows/x86_64/velkoran-scan.exe}"
+# How the Windows program is run, and its own options: the i686 run uses another Wine.
+windows_run="${WINDOWS_RUN:-tools/wine-run.sh}"
+read -r -a windows_options <<<"${WINDOWS_OPTIONS:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -34,14 +37,12 @@ for i in range(2000):
 PY
 
 (cd "$work" && "$OLDPWD/$linux_scan" --sort --log linux.log fw >linux.out)
-(cd "$work" && "$OLDPWD/tools/wine-run.sh" "$OLDPWD/$windows_scan" --sort --log windows.log fw >windows.out)
+(cd "$work" && "$OLDPWD/$windows_run" "$OLDPWD/$windows_scan" "${windows_options[@]}" --sort --log windows.log fw >windows.out)
 
 # Every third line is a path line.
 as_windows_paths() { awk '{ if (NR % 3 == 0) gsub("/", "\\"); print }'; }
-no_data_utf8="данных нет"
-no_data_1252="?????? ???"
-as_windows_paths <"$work/linux.out" | sed "s/^$no_data_utf8/$no_data_1252/" >"$work/expected.out"
+as_windows_paths <"$work/linux.out" | sed 's/$/\r/' >"$work/expected.out"
 as_windows_paths <"$work/linux.log" >"$work/expected.log"
 cmp "$work/expected.out" "$work/windows.out"
 cmp "$work/expected.log" "$work/windows.log"
-echo "same_as_linux: $(($(wc -l <"$work/windows.out") / 3)) blocks the same on stdout and in the log"
+echo "same_as_linux: $(($(wc -l <"$work/windows.out") / 3)) blocks of $(basename "$(dirname "$windows_scan")") the same on stdout and in the log"

@@ -15,14 +15,16 @@
 #include "scan/version_text.h"
 #include "system/default_log_path.h"
 #include "system/drives.h"
-#include "system/outgoing_text.h"
+#include "system/start_path.h"
 #include "system/text_file.h"
 #include "system/whole_file.h"
+#include "windows/exact_names.h"
 #include "windows/other_program_handle.h"
 
 namespace velkoran {
 namespace {
 
+using fixtures::ExactNames;
 using fixtures::MessageOf;
 using fixtures::OtherProgramHandle;
 using fixtures::ReadAll;
@@ -100,6 +102,83 @@ TEST(WindowsWalk, JoinsWithBackslashesAndGivesADrivesRootNoSecondOne) {
     EXPECT_EQ(step.folder->back(), '\\');
 }
 
+// The system's path rules drop a name's trailing dots and spaces and stop at 260
+// characters; every name a listing gives is read as it is, and a deep folder is reached.
+TEST(WindowsNames, TrailingDotsAndSpacesAndDeepPathsAreReadUnderTheirOwnNames) {
+    TempTree tree;
+    ExactNames exact;
+    ASSERT_TRUE(exact.Folder(tree.Path("dotdir")));
+    ASSERT_TRUE(exact.File(tree.Path("dotdir\\a.bin"), M + "PLAIN\x01"));
+    ASSERT_TRUE(exact.Folder(tree.Path("dotdir.")));
+    ASSERT_TRUE(exact.File(tree.Path("dotdir.\\a.bin"), M + "TRAILINGDOT\x01"));
+    ASSERT_TRUE(exact.File(tree.Path("space.bin"), M + "NOSPACE\x01"));
+    ASSERT_TRUE(exact.File(tree.Path("space.bin "), M + "SPACE\x01"));
+    std::string deep = tree.Path("long");
+    ASSERT_TRUE(exact.Folder(deep));
+    for (const char letter : {'d', 'e', 'f'}) ASSERT_TRUE(exact.Folder(deep += "\\" + std::string(100, letter)));
+    const std::string deep_image = deep + "\\deep.bin";
+    ASSERT_TRUE(exact.File(deep_image, M + "DEEP\x01"));
+    ASSERT_GT(deep_image.size(), 260u);
+
+    RecordingScan host;
+    host.walk.sort_entries = true;
+    ScanFolder(host.Context(), tree.Root());
+    const std::string sep(62, '*');
+    EXPECT_EQ(host.lines, (std::vector<std::string>{sep, "PLAIN", tree.Path("dotdir\\a.bin"), sep, "TRAILINGDOT",
+                                                    tree.Path("dotdir.\\a.bin"), sep, "DEEP", deep_image, sep,
+                                                    "NOSPACE", tree.Path("space.bin")}));
+    EXPECT_EQ(host.passed_over, std::vector<std::string>{});
+
+    EXPECT_EQ(std::string(ReadWholeFile(tree.Path("space.bin ")).data(), 6 + 7), M + "SPACE\x01");
+    EXPECT_TRUE(NamesFolder(tree.Path("dotdir.")));
+    EXPECT_FALSE(NamesFolder(tree.Path("space.bin ")));
+    const std::string deep_log = deep + "\\log.txt.";
+    TextFile log;
+    log.Assign(deep_log);
+    log.Rewrite();
+    log.WriteLine("deep");
+    log.Close();
+    EXPECT_TRUE(FileExists(deep_log));
+    EXPECT_FALSE(FileExists(deep + "\\log.txt"));
+    const HANDLE made = ::CreateFileW((L"\\\\?\\" + fixtures::NativePath(deep_log).wstring()).c_str(), DELETE, 0,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    ASSERT_NE(made, INVALID_HANDLE_VALUE);
+    ::CloseHandle(made);
+}
+
+// A path that does not start at a root is taken from the current folder as the system
+// takes it: "." and "..", either slash, "\x" on the current drive, "t:x" and a bare "t:"
+// from that drive's current folder; a device name stays the device.
+TEST(WindowsNames, PathsFromTheCurrentFolderNameWhatTheSystemNames) {
+    TempTree tree;
+    const std::string image = tree.File("fw/a.bin", M + "FW\x01");
+    tree.File("fw/sub/x.txt");
+    wchar_t before[MAX_PATH + 1] = {};
+    ::GetCurrentDirectoryW(MAX_PATH + 1, before);
+    ASSERT_NE(::SetCurrentDirectoryW(fixtures::NativePath(tree.Path("fw")).c_str()), 0);
+    const std::string drive = image.substr(0, 2);
+    for (const std::string& path : {std::string("a.bin"), std::string(".\\a.bin"), std::string("..\\fw\\a.bin"),
+                                    std::string("sub\\..\\a.bin"), std::string("../fw//a.bin"), drive + "a.bin",
+                                    image.substr(2), drive + "..\\fw\\.\\a.bin"}) {
+        EXPECT_EQ(MessageOf([&] { EXPECT_EQ(ReadWholeFile(path).size(), 7 + 3) << path; }), "no failure") << path;
+    }
+    // With or without its closing backslash, as the system keeps the current folder.
+    const std::string start = StartPath(drive);
+    EXPECT_TRUE(start == tree.Path("fw") || start == tree.Path("fw") + "\\") << start;
+    EXPECT_EQ(StartPath(drive + "\\"), drive + "\\");
+    EXPECT_EQ(StartPath("fw"), "fw");
+    TextFile log;
+    log.Assign("NUL");
+    EXPECT_EQ(MessageOf([&] {
+                  log.Rewrite();
+                  log.WriteLine("gone");
+                  log.Close();
+              }),
+              "no failure");
+    EXPECT_FALSE(FileExists(tree.Path("fw\\NUL")));
+    ::SetCurrentDirectoryW(before);
+}
+
 TEST(WindowsDrives, AreLetterRootsAndAFolderBelongsToItsOwn) {
     const std::vector<TDrive> drives = Drives();
     const auto has = [&](const std::string& root) {
@@ -114,9 +193,10 @@ TEST(WindowsDrives, AreLetterRootsAndAFolderBelongsToItsOwn) {
     for (const auto& [folder, drive] : cases) EXPECT_EQ(DriveOf(folder, known), drive) << folder;
 }
 
-// Each name is read through the wide interface whatever the code page; its path line is
-// what the ANSI conversion gives.
-TEST(WindowsAnsiCodePage, NamesItCannotHoldAreReadAndShownAsTheConversionGives) {
+// Each name is read through the wide interface whatever the code page; its path line is in
+// the ANSI code page, "?" standing for a letter the code page lacks, never a look-alike that
+// could name another file.
+TEST(WindowsAnsiCodePage, NamesItCannotHoldAreReadAndShownWithAQuestionMark) {
     const UINT code_page = ::GetACP();
     if (code_page != 1252 && code_page != 1251) GTEST_SKIP() << "rows for code pages 1252 and 1251 only";
     const struct {
@@ -124,7 +204,8 @@ TEST(WindowsAnsiCodePage, NamesItCannotHoldAreReadAndShownAsTheConversionGives) 
         std::string in_1252;
         std::string in_1251;
     } cases[] = {
-        {"caf\xC3\xA9.bin", "caf\xE9.bin", "cafe.bin"},
+        {"caf\xC3\xA9.bin", "caf\xE9.bin", "caf?.bin"},
+        {"\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9.bin", "\xDCn\xEF" "c\xF6" "d\xE9.bin", "?n?c?d?.bin"},
         {"\xD0\xB4.bin", "?.bin", "\xE4.bin"},
         {"\xE4\xB8\xAD.bin", "?.bin", "?.bin"},
     };
@@ -137,7 +218,6 @@ TEST(WindowsAnsiCodePage, NamesItCannotHoldAreReadAndShownAsTheConversionGives) 
         EXPECT_EQ(host.lines, (std::vector<std::string>{std::string(62, '*'), "1.0", tree.Root() + "\\" + shown}))
             << c.utf8;
     }
-    EXPECT_EQ(ProgramTextOut(kNoDataText), code_page == 1251 ? std::string(kNoDataText) : "?????? ??? . . . . . . . . . . .");
 }
 
 }  // namespace

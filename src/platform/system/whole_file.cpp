@@ -1,6 +1,7 @@
 #include "system/whole_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -63,6 +64,9 @@ ByteBuffer ReadStream(ImageFile& file) {
 
 ByteBuffer ReadFileOfItsSize(ImageFile& file) {
     const std::int64_t size = file.Size();
+    // More than the address space holds is out of memory; cut to what fits in a 32-bit
+    // program's size_t, a file of 4 GiB would get a small buffer that the read overruns.
+    if (static_cast<std::uint64_t>(size) > static_cast<std::uint64_t>(PTRDIFF_MAX)) throw OutOfMemoryFailure();
     char* data = size > 0 ? static_cast<char*>(std::malloc(static_cast<std::size_t>(size))) : nullptr;
     if (size > 0 && data == nullptr) throw OutOfMemoryFailure();
     ByteBuffer buffer(data, size);

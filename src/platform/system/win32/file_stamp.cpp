@@ -1,7 +1,14 @@
+// FileIdInfo is named from Windows 8 on; an older system refuses it at run time and the
+// older call serves instead.
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0602
+
 #include "system/file_stamp.h"
 
+#include <cstring>
+
+#include "full_path.h"
 #include "handle_stamp.h"
-#include "wide_text.h"
 
 namespace velkoran {
 
@@ -12,21 +19,40 @@ constexpr std::int64_t kNanosecondsPerTick = 100;
 
 std::int64_t Nanoseconds(LARGE_INTEGER time) { return time.QuadPart * kNanosecondsPerTick; }
 
+// Asked of the open handle alone: the volume's serial number that GetFileInformationByHandle
+// gives makes Wine ask its mount manager, a second process, for every image. Systems older
+// than Windows 8 know no FileIdInfo and get that call instead.
+bool IdentityOfHandle(HANDLE handle, FileStamp& stamp) {
+    FILE_ID_INFO id{};
+    if (::GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) != 0) {
+        std::uint64_t low = 0;
+        static_assert(sizeof id.FileId.Identifier >= sizeof low);
+        std::memcpy(&low, id.FileId.Identifier, sizeof low);
+        stamp.device = id.VolumeSerialNumber;
+        stamp.inode = low;
+        return true;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileInformationByHandle(handle, &info) == 0) return false;
+    stamp.device = info.dwVolumeSerialNumber;
+    stamp.inode = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+    return true;
+}
+
 }  // namespace
 
 HANDLE OpenToLookAt(const std::string& path) {
-    return ::CreateFileW(WideOf(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    return ::CreateFileW(SystemPathOf(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 bool StampOfHandle(HANDLE handle, FileStamp& stamp) {
-    BY_HANDLE_FILE_INFORMATION info{};
     FILE_BASIC_INFO times{};
-    if (::GetFileInformationByHandle(handle, &info) == 0) return false;
+    FILE_STANDARD_INFO standard{};
     if (::GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times) == 0) return false;
-    stamp.device = info.dwVolumeSerialNumber;
-    stamp.inode = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-    stamp.size = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+    if (::GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0) return false;
+    if (!IdentityOfHandle(handle, stamp)) return false;
+    stamp.size = standard.EndOfFile.QuadPart;
     stamp.modified_ns = Nanoseconds(times.LastWriteTime);
     stamp.changed_ns = Nanoseconds(times.ChangeTime);
     return true;
@@ -35,7 +61,7 @@ bool StampOfHandle(HANDLE handle, FileStamp& stamp) {
 // The system reads ahead of a sequential reader by itself; only the size is wanted here.
 std::optional<std::int64_t> HintWholeFileRead(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(WideOf(path).c_str(), GetFileExInfoStandard, &data) == 0) return std::nullopt;
+    if (::GetFileAttributesExW(SystemPathOf(path).c_str(), GetFileExInfoStandard, &data) == 0) return std::nullopt;
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) return std::nullopt;
     return static_cast<std::int64_t>((std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow);
 }

@@ -1,8 +1,8 @@
 #include "system/folder_listing.h"
 
+#include "full_path.h"
 #include "handle_stamp.h"
 #include "system/io_error.h"
-#include "system/path_separator.h"
 #include "wide_text.h"
 
 namespace velkoran {
@@ -10,10 +10,12 @@ namespace velkoran {
 namespace {
 
 // A folder the user may not list is passed over, but a process out of handles or memory
-// could list no folder at all: that ends the walk.
-void RaiseIfOutOfResources(DWORD error) {
+// could list no folder at all, and a path past the system's 32,767 characters is the
+// program's limit, not the user's choice: those are told.
+void RaiseIfNotTheUsersChoice(DWORD error) {
     if (error == ERROR_TOO_MANY_OPEN_FILES || error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY)
         throw InOutFailure(error == ERROR_TOO_MANY_OPEN_FILES ? kIoTooManyOpenFiles : kIoNotEnoughMemory);
+    if (error == ERROR_FILENAME_EXCED_RANGE) throw InOutFailure(static_cast<int>(error));
 }
 
 FolderIdentity IdentityOf(const std::string& folder) {
@@ -27,13 +29,13 @@ FolderIdentity IdentityOf(const std::string& folder) {
 
 bool ListFolder(const std::string& folder, FolderListing& listing) {
     listing.entries.clear();
-    std::string pattern = folder;
-    if (pattern.empty() || pattern.back() != kPathSeparator) pattern += kPathSeparator;
-    pattern += "*.*";
+    std::wstring pattern = SystemPathOf(folder);
+    if (pattern.empty() || pattern.back() != L'\\') pattern += L'\\';
+    pattern += L"*.*";
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(WideOf(pattern).c_str(), &found);
+    const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
-        RaiseIfOutOfResources(::GetLastError());
+        RaiseIfNotTheUsersChoice(::GetLastError());
         return false;
     }
     listing.identity = IdentityOf(folder);
@@ -46,7 +48,7 @@ bool ListFolder(const std::string& folder, FolderListing& listing) {
     }
     const DWORD error = ::GetLastError();
     ::FindClose(search);
-    RaiseIfOutOfResources(error);
+    RaiseIfNotTheUsersChoice(error);
     return true;
 }
 

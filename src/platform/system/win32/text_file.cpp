@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "full_path.h"
 #include "system/io_error.h"
 #include "text_file_handle.h"
-#include "wide_text.h"
 
 namespace velkoran {
 
@@ -22,7 +22,7 @@ HeldFile HoldFileForWriting(const std::string& path, bool create_empty) {
     // Others may read the log while it is open but not write to it. Never CREATE_ALWAYS:
     // the file is emptied only once this handle holds it, so a log that someone else holds
     // keeps every byte.
-    const HANDLE file = ::CreateFileW(WideOf(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+    const HANDLE file = ::CreateFileW(SystemPathOf(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                       create_empty ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw InOutFailure(LastIoCode());
     const auto handle = reinterpret_cast<std::intptr_t>(file);
@@ -65,7 +65,7 @@ int CloseHeldFile(std::intptr_t handle, const std::string&) {
 }
 
 bool FileExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(SystemPathOf(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "full_path.h"
 #include "handle_stamp.h"
 #include "image_file.h"
 #include "system/failure.h"
-#include "wide_text.h"
 
 namespace velkoran {
 
@@ -15,7 +15,7 @@ void ReleaseWholeFileBuffer(char* data, std::int64_t) noexcept { std::free(data)
 // Shared for reading only: a file that another program holds open for writing is refused,
 // and none can start writing to it during the read.
 ImageFile::ImageFile(const std::string& path)
-    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(WideOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(SystemPathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                                             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
                                                             nullptr))) {
     const auto file = reinterpret_cast<HANDLE>(handle_);

@@ -25,9 +25,12 @@ std::wstring WideOfCodePage(std::string_view text, unsigned code_page) {
 std::string AnsiOf(std::wstring_view wide) {
     if (wide.empty()) return {};
     const int size = static_cast<int>(wide.size());
-    const int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    // Without this flag the conversion writes a look-alike ("U" for "Ü"), which can name
+    // another file; with it the system's default character, "?", stands in.
+    const DWORD flags = WC_NO_BEST_FIT_CHARS;
+    const int length = ::WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr, nullptr);
     std::string ansi(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, ansi.data(), length, nullptr, nullptr);
+    ::WideCharToMultiByte(CP_ACP, flags, wide.data(), size, ansi.data(), length, nullptr, nullptr);
     return ansi;
 }
 

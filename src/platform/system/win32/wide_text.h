@@ -11,8 +11,8 @@ std::wstring WideOf(std::string_view utf8);
 std::string Utf8Of(std::wstring_view wide);
 // `text` in code page `code_page`, as UTF-16.
 std::wstring WideOfCodePage(std::string_view text, unsigned code_page);
-// `wide` in the system's ANSI code page, with the system's own stand-in for a character
-// the code page cannot hold.
+// `wide` in the system's ANSI code page, "?" standing for a character the code page cannot
+// hold.
 std::string AnsiOf(std::wstring_view wide);
 
 }  // namespace velkoran

@@ -9,13 +9,12 @@
 
 namespace velkoran {
 
-// A path's bytes as written out: as they are on POSIX; on Windows in the system's ANSI
-// code page, a character the code page cannot hold becoming what the system's conversion
-// gives for it.
+// A path's bytes as the log and the window's report write them out: as they are on POSIX;
+// on Windows in the system's ANSI code page, a character the code page cannot hold
+// becoming "?" (never a look-alike, which could name another file).
 std::string PathTextOut(std::string_view path);
 
-// The program's own Windows-1251 text as the standard streams carry it: UTF-8 on POSIX,
-// the ANSI code page on Windows.
+// The program's own Windows-1251 text as the scanner's standard output carries it: UTF-8.
 std::string ProgramTextOut(std::string_view cp1251);
 
 }  // namespace velkoran
