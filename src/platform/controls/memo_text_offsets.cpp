@@ -1,0 +1,70 @@
+#include "controls/memo_text_offsets.h"
+
+#include <algorithm>
+
+namespace velkoran {
+
+namespace {
+
+// Letters and digits of every script count: code units beyond ASCII are word characters
+// unless they are spaces or the common punctuation.
+bool InWord(char16_t c) {
+    if (c < 0x80) return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    return c != 0xA0 && !(c >= 0x2000 && c <= 0x206F) && c != 0x3000 && c != 0xFEFF;
+}
+
+}  // namespace
+
+void MemoTextOffsets::Forget(int line) {
+    starts_.resize(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(line, 0)) + 1, 1, starts_.size()));
+}
+
+void MemoTextOffsets::CountTo(int line) const {
+    // Lines past the end of a text that shrank cannot be asked for; a text that shrank and
+    // grew again was forgotten in between.
+    while (static_cast<int>(starts_.size()) <= line) {
+        const int counted = static_cast<int>(starts_.size()) - 1;
+        starts_.push_back(starts_.back() + document_.LineLength(counted) + 1);
+    }
+}
+
+int MemoTextOffsets::OffsetOf(TextPosition position) const {
+    CountTo(position.line);
+    return starts_[position.line] + position.column;
+}
+
+TextPosition MemoTextOffsets::PositionOf(int offset) const {
+    const int last = document_.LineCount() - 1;
+    CountTo(last);
+    offset = std::clamp(offset, 0, starts_[last] + document_.LineLength(last));
+    // The last line that starts at or before the offset.
+    const auto after = std::upper_bound(starts_.begin(), starts_.begin() + last + 1, offset);
+    const int line = static_cast<int>(after - starts_.begin()) - 1;
+    return {line, offset - starts_[line]};
+}
+
+TextSpan MemoTextOffsets::LineAround(int offset) const {
+    const TextPosition at = PositionOf(offset);
+    const int start = OffsetOf({at.line, 0});
+    const bool last = at.line == document_.LineCount() - 1;
+    const int end = start + document_.LineLength(at.line) + (last ? 0 : 1);
+    return last && offset >= end ? TextSpan{end, end} : TextSpan{start, end};
+}
+
+TextSpan MemoTextOffsets::WordAround(int offset) const {
+    const TextPosition at = PositionOf(offset);
+    const std::u16string text = document_.LineText(at.line);
+    const int length = static_cast<int>(text.size());
+    const int start = OffsetOf({at.line, 0});
+    if (at.column == length) {
+        const bool last = at.line == document_.LineCount() - 1;
+        return {start + length, start + length + (last ? 0 : 1)};
+    }
+    const bool word = InWord(text[at.column]);
+    int from = at.column, to = at.column;
+    while (from > 0 && InWord(text[from - 1]) == word) --from;
+    while (to < length && InWord(text[to]) == word) ++to;
+    return {start + from, start + to};
+}
+
+}  // namespace velkoran
