@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
+#include "controls/memo_words.h"
+
 namespace velkoran {
-
-namespace {
-
-// Letters and digits of every script count: code units beyond ASCII are word characters
-// unless they are spaces or the common punctuation.
-bool InWord(char16_t c) {
-    if (c < 0x80) return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-    return c != 0xA0 && !(c >= 0x2000 && c <= 0x206F) && c != 0x3000 && c != 0xFEFF;
-}
-
-}  // namespace
 
 void MemoTextOffsets::Forget(int line) {
     starts_.resize(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(line, 0)) + 1, 1, starts_.size()));

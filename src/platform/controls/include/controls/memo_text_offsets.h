@@ -32,7 +32,7 @@ public:
     TextPosition PositionOf(int offset) const;
 
     // What holds `offset`: its line with the line break that ends it; a run of word
-    // characters (letters, digits, "_"), or of anything else up to the line's end, or
+    // characters (as InWord tells them), or of anything else up to the line's end, or
     // the line break alone. An offset at the very end gives an empty span there.
     TextSpan LineAround(int offset) const;
     TextSpan WordAround(int offset) const;
