@@ -41,21 +41,23 @@ TEST_F(MemoTextOffsetsTest, OffsetsCountEveryLineBreakAsOneAndGoBothWays) {
 TEST_F(MemoTextOffsetsTest, WordsAndLinesAroundAnOffset) {
     struct Case {
         int offset;
+        std::u16string character;
         std::u16string word;
         std::u16string line;
     };
     const Case cases[] = {
-        {0, u"ab", u"ab cd\n"},
-        {2, u" ", u"ab cd\n"},
-        {4, u"cd", u"ab cd\n"},
-        {5, u"\n", u"ab cd\n"},   // at a line's end: its line break
-        {6, u"\n", u"\n"},        // an empty line
-        {7, u"x_1", u"x_1, y"},   // "_" joins a word
-        {10, u", ", u"x_1, y"},   // a run of punctuation and spaces
-        {12, u"y", u"x_1, y"},
-        {13, u"", u""},           // the very end
+        {0, u"a", u"ab", u"ab cd\n"},
+        {2, u" ", u" ", u"ab cd\n"},
+        {4, u"d", u"cd", u"ab cd\n"},
+        {5, u"\n", u"\n", u"ab cd\n"},   // at a line's end: its line break
+        {6, u"\n", u"\n", u"\n"},        // an empty line
+        {7, u"x", u"x_1", u"x_1, y"},   // "_" joins a word
+        {10, u",", u", ", u"x_1, y"},   // a run of punctuation and spaces
+        {12, u"y", u"y", u"x_1, y"},
+        {13, u"", u"", u""},           // the very end
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(Covered(offsets.CharacterAround(c.offset)), c.character) << c.offset;
         EXPECT_EQ(Covered(offsets.WordAround(c.offset)), c.word) << c.offset;
         EXPECT_EQ(Covered(offsets.LineAround(c.offset)), c.line) << c.offset;
     }
@@ -63,7 +65,7 @@ TEST_F(MemoTextOffsetsTest, WordsAndLinesAroundAnOffset) {
 
 TEST_F(MemoTextOffsetsTest, LettersOfEveryScriptMakeWords) {
     memo.Clear();
-    offsets.Forget(0);
+    offsets.TextCleared();
     memo.Add(std::string("\xE9t\xE9 ok"));  // "été" in Latin-1
     EXPECT_EQ(offsets.WordAround(1), (TextSpan{0, 3}));
 }
@@ -76,14 +78,14 @@ TEST_F(MemoTextOffsetsTest, AppendedLinesKeepTheCountAndForgettingAnEditRecounts
 
     memo.MoveCaret({0, 5}, false);
     memo.Type(u"\nnew");  // "ab cd", "new", "", "x_1, y", "tail"
-    offsets.Forget(0);
+    offsets.TextEdited({{0, 5}, u"", u"\nnew"});
     EXPECT_EQ(offsets.OffsetOf({4, 0}), 18);
     EXPECT_EQ(offsets.PositionOf(18), (TextPosition{4, 0}));
 
     memo.Clear();
-    offsets.Forget(0);
     memo.Add(std::string("0123456789"));
     memo.Add(std::string("z"));
+    offsets.TextCleared();
     EXPECT_EQ(offsets.OffsetOf({1, 0}), 11);
     EXPECT_EQ(offsets.Length(), 12);
 }

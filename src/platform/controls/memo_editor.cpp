@@ -303,6 +303,13 @@ void MemoEditor::Move(CaretMotion motion, bool select) {
     Settle(before);
 }
 
+void MemoEditor::Select(TextPosition anchor, TextPosition caret) {
+    ShowBatch();
+    const Before before = Now();
+    document_.Select(anchor, caret);
+    Settle(before);
+}
+
 void MemoEditor::Type(std::u16string_view text) {
     if (text.empty()) return;
     ShowBatch();

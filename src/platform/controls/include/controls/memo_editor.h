@@ -57,6 +57,8 @@ public:
     bool Enabled(MemoCommand command) const;
     void Move(CaretMotion motion, bool select);
     void Type(std::u16string_view text);
+    // Selects from `anchor` to `caret`, as assistive technology asks.
+    void Select(TextPosition anchor, TextPosition caret);
     // The left button went down at `at` (`time_ms` on the system's clock); `double_click`
     // when the system saw a double click. A third click soon after it selects the line.
     void Press(MemoPoint at, std::int64_t time_ms, bool shift, bool double_click);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "memo_document.h"
+#include "memo_observer.h"
 #include "text_position.h"
 
 namespace velkoran {
@@ -18,22 +19,27 @@ struct TextSpan {
     bool operator==(const TextSpan&) const = default;
 };
 
-class MemoTextOffsets {
+class MemoTextOffsets final : public MemoObserver {
 public:
     explicit MemoTextOffsets(const MemoDocument& document) : document_(document) {}
 
-    // The text changed from `line` on (the user edited there, or the program cleared it):
-    // the offsets counted past it no longer hold.
+    // The text changed from `line` on: the offsets counted past it no longer hold. As an
+    // observer of the memo's editor it forgets what each change of the text touched.
     void Forget(int line);
+    void TextInserted(TextPosition from, TextPosition /*to*/) override { Forget(from.line); }
+    void TextCleared() override { Forget(0); }
+    void TextEdited(const TextChange& change) override { Forget(change.at.line); }
 
     int Length() const { return OffsetOf(document_.End()); }
     // `position` must lie in the text; an offset is clamped to it.
     int OffsetOf(TextPosition position) const;
     TextPosition PositionOf(int offset) const;
 
-    // What holds `offset`: its line with the line break that ends it; a run of word
-    // characters (as InWord tells them), or of anything else up to the line's end, or
-    // the line break alone. An offset at the very end gives an empty span there.
+    // What holds `offset`: its code point (a line break counts as one); its line with the
+    // line break that ends it; a run of word characters (as InWord tells them), or of
+    // anything else up to the line's end, or the line break alone. An offset at the very
+    // end gives an empty span there.
+    TextSpan CharacterAround(int offset) const;
     TextSpan LineAround(int offset) const;
     TextSpan WordAround(int offset) const;
 
