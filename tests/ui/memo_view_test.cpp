@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
+#include <QtMath>
 #include <QTest>
 #include <QTestEventList>
 #include <QTimer>
@@ -231,6 +233,31 @@ private slots:
         QVERIFY(Has(View()->viewport()->grab().toImage(), [&](QColor c) { return c == highlight; }));
     }
 
+    // At a fractional scale (ui.memo_view_scaled runs this at QT_SCALE_FACTOR=1.5) the
+    // caret's edges fall inside device pixels: when it blinks off, none of it may stay on
+    // screen. Read from the window's backing store, which partial repaints leave as they
+    // are.
+    void caretBlinksOffWithoutATrace() {
+        Add({"a"});
+        QTest::keyClick(View(), Qt::Key_End);
+        MemoEditor& editor = View()->Editor();
+        const auto caret_column = [&] {
+            QCoreApplication::processEvents();
+            const QImage shown = View()->window()->screen()->grabWindow(View()->window()->winId()).toImage();
+            const MemoRect rect = editor.CaretRect();
+            const QPoint at = View()->viewport()->mapTo(View()->window(), QPoint(rect.left, rect.top));
+            const qreal scale = shown.devicePixelRatio();
+            int dark = 0;
+            for (int y = qFloor(at.y() * scale); y < qCeil((at.y() + rect.bottom - rect.top) * scale); ++y)
+                for (int x = qFloor((at.x() + 1) * scale); x < qCeil((at.x() + rect.right - rect.left) * scale); ++x)
+                    dark += shown.pixelColor(x, y).lightness() < 160;
+            return dark;
+        };
+        QTRY_VERIFY(caret_column() > 0);
+        editor.TimerFired(MemoTimer::kBlink);
+        QCOMPARE(caret_column(), 0);
+    }
+
 private:
     MemoView* View() const { return memo_->peer.View(); }
     TStrings& Memo() const { return memo_->document; }
@@ -249,8 +276,8 @@ private:
     // In the middle of the row of `line`, just after `before`.
     QPoint At(int line, const QString& before) const {
         const QFontMetrics metrics(View()->font());
-        return QPoint(MemoView::kMargin + metrics.horizontalAdvance(before),
-                      MemoView::kMargin + line * metrics.lineSpacing() + metrics.lineSpacing() / 2);
+        return QPoint(MemoEditor::kMargin + metrics.horizontalAdvance(before),
+                      MemoEditor::kMargin + line * metrics.lineSpacing() + metrics.lineSpacing() / 2);
     }
     static bool Has(const QImage& image, const std::function<bool(QColor)>& wanted) {
         for (int y = 0; y < image.height(); ++y)

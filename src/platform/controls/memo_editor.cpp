@@ -347,6 +347,8 @@ void MemoEditor::Drag(MemoPoint at) {
     drag_at_ = at;
     SelectTo(at);
     const bool outside = at.y < 0 || at.y >= surface_.ViewHeight();
+    if (outside == autoscrolling_) return;
+    autoscrolling_ = outside;
     if (outside)
         surface_.StartTimer(MemoTimer::kAutoscroll, kAutoscrollMilliseconds);
     else
@@ -354,15 +356,12 @@ void MemoEditor::Drag(MemoPoint at) {
 }
 
 void MemoEditor::Release() {
-    dragging_ = false;
+    dragging_ = autoscrolling_ = false;
     surface_.StopTimer(MemoTimer::kAutoscroll);
 }
 
 void MemoEditor::Autoscroll() {
-    if (!dragging_) {
-        surface_.StopTimer(MemoTimer::kAutoscroll);
-        return;
-    }
+    if (!dragging_) return Release();
     // The caret goes to the line under the pointer, beyond the view, which scrolls to it:
     // the farther beyond the edge, the faster.
     SelectTo(drag_at_);

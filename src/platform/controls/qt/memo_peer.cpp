@@ -8,11 +8,11 @@ QtMemoPeer::QtMemoPeer(QWidget* parent, MemoDocument& document)
     : QtWindowedPeer<MemoPeer>(new MemoView(parent, document)) {}
 
 void QtMemoPeer::ProgramChanged(MemoDocument::ProgramChange change) {
-    if (MemoView* view = View()) view->ProgramChanged(change);
+    if (MemoView* view = View()) view->Editor().ProgramChanged(change);
 }
 
 void QtMemoPeer::ShowBatch() {
-    if (MemoView* view = View()) view->ShowBatch();
+    if (MemoView* view = View()) view->Editor().ShowBatch();
 }
 
 std::unique_ptr<MemoPeer> NewMemoPeer(ContainerPeer& parent, MemoDocument& document) {

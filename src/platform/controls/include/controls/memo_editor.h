@@ -141,6 +141,7 @@ private:
 
     // The mouse: a drag in progress and where the pointer is; the last double click.
     bool dragging_ = false;
+    bool autoscrolling_ = false;
     MemoPoint drag_at_;
     std::optional<std::int64_t> double_click_time_;
     MemoPoint double_click_at_;
