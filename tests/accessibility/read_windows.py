@@ -5,6 +5,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TREE = sys.argv[1]
 failures = []
@@ -56,7 +57,11 @@ def named(root, name, role=None):
 
 
 def press(node):
-    node.queryAction().doAction(0)
+    try:
+        node.queryAction().doAction(0)
+    except GLib.GError:
+        # An action that opens a modal window answers only once the window has closed.
+        pass
 
 
 def memo_text(memo):

@@ -1,24 +1,18 @@
 #!/usr/bin/env bash
 # The desktop program read as a screen reader on Linux reads it, through AT-SPI on a
-# private session bus and a virtual display: the main window a frame, each group box under
-# its own caption, the memo an editable multi-line text holding the scan's report, and the
-# start-path and About windows dialogs. Usage: run.sh PATH/TO/velkoran
+# private session bus and a virtual display (session.sh): the main window a frame, each
+# group box under its own caption, the memo an editable multi-line text holding the scan's
+# report, and the start-path and About windows dialogs. Usage: run.sh PATH/TO/velkoran
 set -euo pipefail
 program="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 if [ -z "${VELKORAN_ATSPI_SESSION:-}" ]; then
-  # Its own X server and session bus, torn down with it.
-  # The buses' own notes on stderr are left out.
-  exec timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    dbus-run-session -- env VELKORAN_ATSPI_SESSION=1 "$0" "$@" 2> >(grep -v -e '^dbus-daemon' -e '^SpiRegistry' >&2)
-fi
-
-# The accessibility bus is started on demand by the session bus; without it there is
-# nothing to read through.
-if ! timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-  echo "accessibility: skipped, the AT-SPI bus could not be started on this machine"
-  exit 0
+  status=0
+  "$here/session.sh" "$0" "$@" || status=$?
+  # Skipped: session.sh said why.
+  [ "$status" -eq 77 ] && exit 0
+  exit "$status"
 fi
 
 work="$(mktemp -d)"
@@ -36,7 +30,7 @@ image "$work/tree/sub/b.bin" "CAM1.0"
 printf 'no version in here' > "$work/tree/sub/blank.bin"
 mkdir -p "$work/home"
 
-(cd "$work/tree" && HOME="$work/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 exec "$program") 2>"$work/stderr" &
+(cd "$work/tree" && HOME="$work/home" exec "$program") 2>"$work/stderr" &
 pid=$!
 timeout 120 /usr/bin/python3 "$here/read_windows.py" "$work/tree" || {
   echo "accessibility: the program's stderr:" >&2

@@ -18,6 +18,7 @@
 #include "qt/memo_peer.h"
 #include "peers/toolkit.h"
 #include "program_session.h"
+#include "viewed_memo.h"
 
 namespace velkoran::fixtures {
 
@@ -33,15 +34,6 @@ QTestEventList Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifie
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-
-// A memo's text and its view alone, in a window of their own.
-struct ViewedMemo {
-    ViewedMemo() {
-        document.on_program_change = [this](MemoDocument::ProgramChange change) { peer.ProgramChanged(change); };
-    }
-    MemoDocument document{ToolkitCodec()};
-    QtMemoPeer peer{nullptr, document};
-};
 
 }  // namespace
 

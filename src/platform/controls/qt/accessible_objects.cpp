@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 
 #include "form_peer.h"
+#include "memo_accessible.h"
+#include "memo_view.h"
 
 namespace velkoran {
 
@@ -30,6 +32,8 @@ private:
 QAccessibleInterface* AccessibleObject(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("QWidget")) {
         if (auto* window = dynamic_cast<FormWindow*>(object)) return new FormAccessible(window);
+    } else if (class_name == QLatin1String("QAbstractScrollArea")) {
+        if (auto* memo = dynamic_cast<MemoView*>(object)) return new MemoAccessible(memo, memo->Editor());
     }
     return nullptr;
 }

@@ -202,8 +202,9 @@ void MemoAccessible::CaretMoved(TextPosition caret) {
 
 void MemoAccessible::SelectionChanged() {
     if (!Listening()) return;
-    int from = 0, to = 0;
-    selection(0, &from, &to);
+    // No selection is an empty one at the caret.
+    int from = cursorPosition(), to = from;
+    if (editor_.HasSelection()) selection(0, &from, &to);
     QAccessibleTextSelectionEvent event(View(), from, to);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,11 +1,14 @@
 #include "memo_peer.h"
 
+#include "accessible_objects.h"
 #include "peers/toolkit.h"
 
 namespace velkoran {
 
 QtMemoPeer::QtMemoPeer(QWidget* parent, MemoDocument& document)
-    : QtWindowedPeer<MemoPeer>(new MemoView(parent, document)) {}
+    : QtWindowedPeer<MemoPeer>(new MemoView(parent, document)) {
+    InstallAccessibleObjects();
+}
 
 void QtMemoPeer::ProgramChanged(MemoDocument::ProgramChange change) {
     if (MemoView* view = View()) view->Editor().ProgramChanged(change);
