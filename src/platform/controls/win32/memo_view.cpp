@@ -44,6 +44,7 @@ MemoView::MemoView(ContainerPeer& parent, MemoDocument& document)
     SelectObject(drawing_dc_, DesignFont());
     pitch_ = FontPitch(drawing_dc_);
     Attach(CreateChild(parent, kMemoClass, WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE));
+    accessibility_.emplace(Handle(), editor_);
     Resized();
 }
 
@@ -167,6 +168,8 @@ void MemoView::OnScroll(int bar, WORD request) {
 }
 
 std::optional<LRESULT> MemoView::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (accessibility_)
+        if (const std::optional<LRESULT> answer = accessibility_->OnMessage(message, wparam, lparam)) return answer;
     const MemoPoint at{static_cast<double>(GET_X_LPARAM(lparam)), static_cast<double>(GET_Y_LPARAM(lparam))};
     switch (message) {
         case WM_PAINT: Paint(); return 0;

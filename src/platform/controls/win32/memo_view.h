@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "controls/memo_editor.h"
+#include "memo_accessible.h"
 #include "memo_line_metrics.h"
 #include "native_control.h"
 #include "peers/memo_peer.h"
@@ -71,6 +72,8 @@ private:
     mutable std::unordered_map<int, MemoLineMetrics> measured_;
     wchar_t high_surrogate_ = 0;
     MemoEditor editor_;
+    // Once the window exists.
+    std::optional<MemoAccessibility> accessibility_;
 };
 
 }  // namespace velkoran
