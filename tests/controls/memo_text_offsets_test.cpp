@@ -76,11 +76,27 @@ TEST_F(MemoTextOffsetsTest, AppendedLinesKeepTheCountAndForgettingAnEditRecounts
     memo.Add(std::string("tail"));
     EXPECT_EQ(offsets.OffsetOf({3, 1}), 15);
 
-    memo.MoveCaret({0, 5}, false);
-    memo.Type(u"\nnew");  // "ab cd", "new", "", "x_1, y", "tail"
-    offsets.TextEdited({{0, 5}, u"", u"\nnew"});
-    EXPECT_EQ(offsets.OffsetOf({4, 0}), 18);
-    EXPECT_EQ(offsets.PositionOf(18), (TextPosition{4, 0}));
+    // Edits before, inside and across counted lines, each checked against a count afresh.
+    struct Edit {
+        TextPosition from, to;
+        std::u16string text;
+    };
+    const Edit edits[] = {
+        {{0, 5}, {0, 5}, u"\nnew"},       // "ab cd", "new", "", "x_1, y", "tail"
+        {{1, 1}, {3, 2}, u"Z"},           // "ab cd", "nZ1, y", "tail"
+        {{0, 0}, {0, 2}, u"long\n\nline"},  // "long", "", "line cd", "nZ1, y", "tail"
+        {{2, 7}, {3, 0}, u""},            // "long", "", "line cdnZ1, y", "tail"
+    };
+    for (const Edit& edit : edits) {
+        memo.Select(edit.from, edit.to);
+        TextChange change{edit.from, memo.SelectedText(), edit.text};
+        memo.Paste(edit.text);
+        offsets.TextEdited(change);
+        const MemoTextOffsets afresh(memo);
+        for (int line = 0; line < memo.LineCount(); ++line)
+            EXPECT_EQ(offsets.OffsetOf({line, 0}), afresh.OffsetOf({line, 0})) << line;
+        EXPECT_EQ(offsets.Length(), afresh.Length());
+    }
 
     memo.Clear();
     memo.Add(std::string("0123456789"));

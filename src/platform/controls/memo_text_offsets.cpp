@@ -10,6 +10,22 @@ void MemoTextOffsets::Forget(int line) {
     starts_.resize(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(line, 0)) + 1, 1, starts_.size()));
 }
 
+void MemoTextOffsets::TextEdited(const TextChange& change) {
+    const auto breaks = [](const std::u16string& text) { return static_cast<int>(std::ranges::count(text, u'\n')); };
+    const int line = change.at.line;
+    const int first_after = line + breaks(change.removed) + 1;
+    if (static_cast<int>(starts_.size()) <= first_after) return Forget(line);
+    // The lines after the edit keep their lengths and move by what it added or took away;
+    // the lines it inserted start after each of its line breaks.
+    const int moved = static_cast<int>(change.inserted.size()) - static_cast<int>(change.removed.size());
+    std::vector<int> starts(starts_.begin(), starts_.begin() + line + 1);
+    const int at = starts_[line] + change.at.column;
+    for (std::size_t i = 0; i < change.inserted.size(); ++i)
+        if (change.inserted[i] == u'\n') starts.push_back(at + static_cast<int>(i) + 1);
+    for (auto after = starts_.begin() + first_after; after != starts_.end(); ++after) starts.push_back(*after + moved);
+    starts_ = std::move(starts);
+}
+
 void MemoTextOffsets::CountTo(int line) const {
     // Lines past the end of a text that shrank cannot be asked for; a text that shrank and
     // grew again was forgotten in between.

@@ -24,11 +24,13 @@ public:
     explicit MemoTextOffsets(const MemoDocument& document) : document_(document) {}
 
     // The text changed from `line` on: the offsets counted past it no longer hold. As an
-    // observer of the memo's editor it forgets what each change of the text touched.
+    // observer of the memo's editor it forgets what each change of the text touched; an
+    // edit moves the offsets counted after it instead, so that typing near the top of a
+    // long text does not count all the lines below again.
     void Forget(int line);
     void TextInserted(TextPosition from, TextPosition /*to*/) override { Forget(from.line); }
     void TextCleared() override { Forget(0); }
-    void TextEdited(const TextChange& change) override { Forget(change.at.line); }
+    void TextEdited(const TextChange& change) override;
 
     int Length() const { return OffsetOf(document_.End()); }
     // `position` must lie in the text; an offset is clamped to it.
