@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
-#include <QtMath>
 #include <QTest>
 #include <QTestEventList>
 #include <QTimer>
@@ -226,28 +225,26 @@ private slots:
     }
 
     // At a fractional scale (ui.memo_view_scaled runs this at QT_SCALE_FACTOR=1.5) the
-    // caret's edges fall inside device pixels: when it blinks off, none of it may stay on
-    // screen. Read from the window's backing store, which partial repaints leave as they
-    // are.
+    // caret's edges fall inside device pixels: blinking on and off again, it must leave the
+    // screen as a whole repaint without it draws it. Read from the window's backing store,
+    // which partial repaints leave as they are.
     void caretBlinksOffWithoutATrace() {
-        Add({"a"});
-        QTest::keyClick(View(), Qt::Key_End);
+        Add({"aiwmx1.Ж"});
         MemoEditor& editor = View()->Editor();
-        const auto caret_column = [&] {
+        const auto shown = [this] {
             QCoreApplication::processEvents();
-            const QImage shown = View()->window()->screen()->grabWindow(View()->window()->winId()).toImage();
-            const MemoRect rect = editor.CaretRect();
-            const QPoint at = View()->viewport()->mapTo(View()->window(), QPoint(rect.left, rect.top));
-            const qreal scale = shown.devicePixelRatio();
-            int dark = 0;
-            for (int y = qFloor(at.y() * scale); y < qCeil((at.y() + rect.bottom - rect.top) * scale); ++y)
-                for (int x = qFloor((at.x() + 1) * scale); x < qCeil((at.x() + rect.right - rect.left) * scale); ++x)
-                    dark += shown.pixelColor(x, y).lightness() < 160;
-            return dark;
+            return View()->window()->screen()->grabWindow(View()->window()->winId()).toImage();
         };
-        QTRY_VERIFY(caret_column() > 0);
-        editor.TimerFired(MemoTimer::kBlink);
-        QCOMPARE(caret_column(), 0);
+        for (int column = 1; column <= 8; ++column) {
+            QTest::keyClick(View(), Qt::Key_Right);
+            editor.TimerFired(MemoTimer::kBlink);
+            View()->viewport()->repaint();
+            const QImage dark = shown();
+            editor.TimerFired(MemoTimer::kBlink);
+            QVERIFY(shown() != dark);
+            editor.TimerFired(MemoTimer::kBlink);
+            QCOMPARE(shown(), dark);
+        }
     }
 
 private:

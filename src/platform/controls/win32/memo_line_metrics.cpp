@@ -8,11 +8,10 @@ namespace velkoran {
 MemoLineMetrics::MemoLineMetrics(HDC dc, const std::u16string& text) : text_(text.begin(), text.end()), ends_(text_.size()) {
     if (text_.empty()) return;
     const int length = Length();
-    // Fallback fonts for characters the design font lacks; linked fonts as the system
-    // lists them.
-    if (SUCCEEDED(ScriptStringAnalyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1,
-                                      SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0, nullptr, nullptr, nullptr, nullptr,
-                                      nullptr, &shaped_)) &&
+    // Fallback fonts for the scripts the design font lacks. (Font linking is left out: Wine
+    // fails on it with a Cyrillic font.)
+    if (SUCCEEDED(ScriptStringAnalyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
+                                      0, nullptr, nullptr, nullptr, nullptr, nullptr, &shaped_)) &&
         SUCCEEDED(ScriptStringGetLogicalWidths(shaped_, ends_.data()))) {
         std::partial_sum(ends_.begin(), ends_.end(), ends_.begin());
         return;
