@@ -7,6 +7,8 @@ tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELKORAN_GUI=ON >/dev/null
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The windows read through AT-SPI, as a screen reader reads them.
+tests/accessibility/run.sh build/src/app/velkoran
 
 # The extractor's fuzzer for about two minutes: a finding fails the run.
 tests/fuzz/run_fuzzer.sh 120

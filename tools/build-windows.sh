@@ -10,7 +10,7 @@ out=build-windows
 
 # Every Windows has these; anything else would have to be shipped beside the programs.
 allowed_dlls=" KERNEL32.DLL USER32.DLL GDI32.DLL COMCTL32.DLL COMDLG32.DLL ADVAPI32.DLL SHELL32.DLL SHLWAPI.DLL
-  OLE32.DLL OLEAUT32.DLL MPR.DLL VERSION.DLL UXTHEME.DLL IMM32.DLL WINMM.DLL MSVCRT.DLL "
+  OLE32.DLL OLEAUT32.DLL MPR.DLL VERSION.DLL UXTHEME.DLL IMM32.DLL WINMM.DLL MSVCRT.DLL USP10.DLL "
 
 check_imports() {
   local objdump="$1" program="$2" dll

@@ -17,6 +17,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   googletest wine64 fonts-wine zip locales
   qemu-user-static
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -168,17 +168,51 @@ TEST_F(MemoDocumentTest, RunsOfTypingOrErasingAreUndoneAtOnce) {
     }
 }
 
-// Undo could otherwise put the user's old text into the lines that replaced it.
-TEST_F(MemoDocumentTest, TheHistoryEndsWhenTheFirstLineFillsAMemoTheUserEmptied) {
+// Select All, Delete, then a scan: the deleted lines come back above the scan's, and the
+// changes before and after the scan's lines undo and redo in order.
+TEST_F(MemoDocumentTest, WhatTheUserEmptiedBeforeTheProgramsLinesCameIsUndoneAboveThem) {
+    std::vector<TextChange> told;
+    memo.on_edit = [&](const TextChange& change) { told.push_back(change); };
     Add({"A", "B"});
+    memo.MoveCaret({1, 1}, false);
+    memo.Type(u"b");
     memo.SelectAll();
     memo.EraseTo({});
-    memo.Add("C");
+    Add({"C", "D"});
+    memo.MoveCaret({1, 1}, false);
+    memo.Type(u"d");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"C", "Dd"}));
+
+    EXPECT_TRUE(memo.Undo());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"C", "D"}));
+    EXPECT_TRUE(memo.Undo());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"A", "Bb", "C", "D"}));
+    EXPECT_EQ(told.back().at, TextPosition{});
+    EXPECT_EQ(told.back().removed, u"");
+    EXPECT_EQ(told.back().inserted, u"A\nBb\n");
+    EXPECT_TRUE(memo.Undo());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_FALSE(memo.Undo());
-    EXPECT_EQ(Lines(), std::vector<std::string>{"C"});
-    memo.Type(u"x");
+
+    EXPECT_TRUE(memo.Redo());
+    EXPECT_TRUE(memo.Redo());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"C", "D"}));
+    EXPECT_EQ(told.back().removed, u"A\nBb\n");
+    EXPECT_EQ(memo.Caret(), TextPosition{});
+    EXPECT_TRUE(memo.Redo());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"C", "Dd"}));
+    EXPECT_EQ(told.back().at, (TextPosition{1, 1}));
     memo.Clear();
     EXPECT_FALSE(memo.CanUndo());
+}
+
+// What waited to be redone was typed into the empty line the program's first line took.
+TEST_F(MemoDocumentTest, NothingWaitsToBeRedoneOnceTheProgramsLinesFillAnEmptyMemo) {
+    memo.Type(u"x");
+    memo.Undo();
+    Add({"C"});
+    EXPECT_FALSE(memo.Redo());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"C"}));
 }
 
 TEST_F(MemoDocumentTest, PlacesOutsideTheTextAreClampedIntoIt) {

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTestEventList>
@@ -16,6 +17,7 @@
 #include "qt/memo_peer.h"
 #include "peers/toolkit.h"
 #include "program_session.h"
+#include "viewed_memo.h"
 
 namespace velkoran::fixtures {
 
@@ -31,15 +33,6 @@ QTestEventList Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifie
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-
-// A memo's text and its view alone, in a window of their own.
-struct ViewedMemo {
-    ViewedMemo() {
-        document.on_program_change = [this](MemoDocument::ProgramChange change) { peer.ProgramChanged(change); };
-    }
-    MemoDocument document{ToolkitCodec()};
-    QtMemoPeer peer{nullptr, document};
-};
 
 }  // namespace
 
@@ -231,6 +224,29 @@ private slots:
         QVERIFY(Has(View()->viewport()->grab().toImage(), [&](QColor c) { return c == highlight; }));
     }
 
+    // At a fractional scale (ui.memo_view_scaled runs this at QT_SCALE_FACTOR=1.5) the
+    // caret's edges fall inside device pixels: blinking on and off again, it must leave the
+    // screen as a whole repaint without it draws it. Read from the window's backing store,
+    // which partial repaints leave as they are.
+    void caretBlinksOffWithoutATrace() {
+        Add({"aiwmx1.Ж"});
+        MemoEditor& editor = View()->Editor();
+        const auto shown = [this] {
+            QCoreApplication::processEvents();
+            return View()->window()->screen()->grabWindow(View()->window()->winId()).toImage();
+        };
+        for (int column = 1; column <= 8; ++column) {
+            QTest::keyClick(View(), Qt::Key_Right);
+            editor.TimerFired(MemoTimer::kBlink);
+            View()->viewport()->repaint();
+            const QImage dark = shown();
+            editor.TimerFired(MemoTimer::kBlink);
+            QVERIFY(shown() != dark);
+            editor.TimerFired(MemoTimer::kBlink);
+            QCOMPARE(shown(), dark);
+        }
+    }
+
 private:
     MemoView* View() const { return memo_->peer.View(); }
     TStrings& Memo() const { return memo_->document; }
@@ -249,8 +265,8 @@ private:
     // In the middle of the row of `line`, just after `before`.
     QPoint At(int line, const QString& before) const {
         const QFontMetrics metrics(View()->font());
-        return QPoint(MemoView::kMargin + metrics.horizontalAdvance(before),
-                      MemoView::kMargin + line * metrics.lineSpacing() + metrics.lineSpacing() / 2);
+        return QPoint(MemoEditor::kMargin + metrics.horizontalAdvance(before),
+                      MemoEditor::kMargin + line * metrics.lineSpacing() + metrics.lineSpacing() / 2);
     }
     static bool Has(const QImage& image, const std::function<bool(QColor)>& wanted) {
         for (int y = 0; y < image.height(); ++y)

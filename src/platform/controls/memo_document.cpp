@@ -40,10 +40,14 @@ void MemoDocument::Clear() {
 }
 
 void MemoDocument::AddLine(const std::string& bytes, bool path) {
-    // The first line takes the place of the empty one: a change in the history could refer
-    // to the text it replaces, so the history goes with it.
+    // The first line takes the place of the empty one, which the history goes on counting
+    // above it. What waited to be redone was typed into that line: it goes.
     if (Count() == 0) {
-        Emptied();
+        if (!bytes.empty()) {
+            history_.ForgetRedone();
+            history_.EndRun();
+            if (CanUndo()) emptied_at_.push_back(history_.Depth());
+        }
         lines_.Clear();
     }
     lines_.Append(bytes, path ? LineKind::kPath : LineKind::kProgram);
@@ -54,6 +58,7 @@ void MemoDocument::Emptied() {
     lines_.Clear();
     lines_.Append({}, LineKind::kProgram);
     history_.Clear();
+    emptied_at_.clear();
     caret_ = anchor_ = {};
 }
 
@@ -93,17 +98,42 @@ void MemoDocument::EraseTo(TextPosition to) {
 }
 
 bool MemoDocument::Undo() {
+    const std::size_t depth = history_.Depth();
     const std::optional<TextChange> change = history_.Undo();
-    if (!change) return false;
-    caret_ = anchor_ = Replace(change->at, EndOfInserted(change->at, change->inserted), change->removed);
-    return true;
+    if (change) Apply(*change, true, depth, depth - 1);
+    return change.has_value();
 }
 
 bool MemoDocument::Redo() {
+    const std::size_t depth = history_.Depth();
     const std::optional<TextChange> change = history_.Redo();
-    if (!change) return false;
-    caret_ = anchor_ = Replace(change->at, EndOfInserted(change->at, change->removed), change->inserted);
-    return true;
+    if (change) Apply(*change, false, depth, depth + 1);
+    return change.has_value();
+}
+
+int MemoDocument::Hidden(std::size_t depth) const {
+    return static_cast<int>(std::ranges::count_if(emptied_at_, [depth](std::size_t at) { return at <= depth; }));
+}
+
+void MemoDocument::Apply(const TextChange& change, bool undo, std::size_t from_depth, std::size_t to_depth) {
+    const std::u16string& old_text = undo ? change.inserted : change.removed;
+    const std::u16string& new_text = undo ? change.removed : change.inserted;
+    const int hidden_before = Hidden(from_depth), hidden_after = Hidden(to_depth);
+    const auto shown = [](TextPosition at, int hidden) { return TextPosition{at.line - hidden, at.column}; };
+    const TextPosition old_end = EndOfInserted(change.at, old_text);
+    // Undone past the program's first lines, the empty line they replaced comes back as
+    // the changed text; done again, it goes with it: the change told takes in that line's
+    // break.
+    TextChange told{shown(change.at, hidden_before), old_text, new_text};
+    if (hidden_before < hidden_after) told = {{}, TextBetween({}, {shown(old_end, hidden_before).line + 1, 0}), {}};
+
+    lines_.Replace(0, 0, std::vector<std::u16string>(static_cast<std::size_t>(hidden_before)), LineKind::kProgram);
+    const TextPosition end = Replace(change.at, old_end, new_text);
+    lines_.Replace(0, hidden_after, {}, LineKind::kProgram);
+    caret_ = anchor_ = Clamp(shown(end, hidden_after));
+
+    if (hidden_before > hidden_after) told = {{}, {}, TextBetween({}, {caret_.line + 1, 0})};
+    if (on_edit) on_edit(told);
 }
 
 TextPosition MemoDocument::Clamp(TextPosition position) const {
@@ -126,6 +156,10 @@ void MemoDocument::Change(TextPosition from, TextPosition to, std::u16string_vie
     if (to < from) std::swap(from, to);
     TextChange change{from, TextBetween(from, to), std::u16string(text)};
     caret_ = anchor_ = Replace(from, to, text);
+    if (on_edit) on_edit(change);
+    // A new change forgets what could be redone, and with it the depths past this one.
+    std::erase_if(emptied_at_, [this](std::size_t at) { return at > history_.Depth(); });
+    change.at.line += Hidden(history_.Depth());
     history_.Record(std::move(change), may_join);
 }
 

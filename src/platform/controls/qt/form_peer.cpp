@@ -2,12 +2,14 @@
 
 #include <QCloseEvent>
 
+#include "accessible_objects.h"
 #include "design_font.h"
 #include "peers/toolkit.h"
 
 namespace velkoran {
 
 FormWindow::FormWindow(FormPeer& peer) : peer_(peer) {
+    InstallAccessibleObjects();
     setFont(DesignFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 }

@@ -10,6 +10,16 @@ namespace velkoran {
 
 namespace {
 
+// The caption as read out: "&&" is an ampersand, a single "&" marks the next letter.
+QString WithoutMnemonic(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+        text += caption[i];
+    }
+    return text;
+}
+
 // How far the caption starts from the frame's left end.
 constexpr int kCaptionInset = 8;
 
@@ -41,7 +51,12 @@ class QtGroupBoxPeer : public QtContainerPeer<GroupBoxPeer> {
 public:
     explicit QtGroupBoxPeer(QGroupBox* box) : QtContainerPeer<GroupBoxPeer>(box, box, kGroupBoxInsets), box_(box) {}
 
-    void SetCaption(const std::u16string& caption) override { box_->setTitle(QString::fromStdU16String(caption)); }
+    void SetCaption(const std::u16string& caption) override {
+        box_->setTitle(QString::fromStdU16String(caption));
+        // Left unnamed, a box inside another box would be read out under the outer box's
+        // caption, as any widget placed in a group box is.
+        box_->setAccessibleName(WithoutMnemonic(box_->title()));
+    }
 
 private:
     QGroupBox* box_;

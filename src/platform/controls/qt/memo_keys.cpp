@@ -1,7 +1,7 @@
-// The memo's keys: editing commands, caret motions with and without Shift, and typing,
-// by the platform's standard key bindings.
+// The memo's keys and the input method: editing commands and caret motions by the
+// platform's standard key bindings, and typing.
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <string>
 #include <utility>
 
 #include "memo_view.h"
@@ -18,7 +18,13 @@ struct MotionKeys {
 }  // namespace
 
 void MemoView::keyPressEvent(QKeyEvent* event) {
-    if (EditingKey(event) || MotionKey(event) || TypedKey(event)) {
+    if (EditingKey(event) || MotionKey(event)) {
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && QChar::isPrint(text.toUcs4().front())) {
+        editor_.Type(text.toStdU16String());
         event->accept();
         return;
     }
@@ -26,39 +32,26 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MemoView::EditingKey(QKeyEvent* event) {
-    const TextPosition caret = document_.Caret();
-    if (event->matches(QKeySequence::Undo)) {
-        Undo();
-    } else if (event->matches(QKeySequence::Redo)) {
-        Redo();
-    } else if (event->matches(QKeySequence::Copy)) {
-        Copy();
-    } else if (event->matches(QKeySequence::Cut)) {
-        Cut();
-    } else if (event->matches(QKeySequence::Paste)) {
-        Paste(QClipboard::Clipboard);
-    } else if (event->matches(QKeySequence::SelectAll)) {
-        SelectAll();
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        document_.EraseTo(caret_.Beside(caret, false, true));
-        Changed();
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        document_.EraseTo(caret_.Beside(caret, true, true));
-        Changed();
-    } else if (event->matches(QKeySequence::Delete)) {
-        document_.EraseTo(caret_.Beside(caret, true, false));
-        Changed();
-    } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-        // Backspace takes back one code point, so that an accent typed last goes alone.
-        document_.EraseTo(BeforeCodePoint(caret));
-        Changed();
-    } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
-               event->matches(QKeySequence::InsertLineSeparator)) {
-        document_.Type(u"\n");
-        Changed();
-    } else {
-        return false;
+    static constexpr std::pair<QKeySequence::StandardKey, MemoCommand> kCommands[] = {
+        {QKeySequence::Undo, MemoCommand::kUndo},
+        {QKeySequence::Redo, MemoCommand::kRedo},
+        {QKeySequence::Copy, MemoCommand::kCopy},
+        {QKeySequence::Cut, MemoCommand::kCut},
+        {QKeySequence::Paste, MemoCommand::kPaste},
+        {QKeySequence::SelectAll, MemoCommand::kSelectAll},
+        {QKeySequence::DeleteStartOfWord, MemoCommand::kEraseWordBack},
+        {QKeySequence::DeleteEndOfWord, MemoCommand::kEraseWordForward},
+        {QKeySequence::Delete, MemoCommand::kEraseForward},
+        {QKeySequence::InsertParagraphSeparator, MemoCommand::kNewLine},
+        {QKeySequence::InsertLineSeparator, MemoCommand::kNewLine},
+    };
+    for (const auto& [key, command] : kCommands) {
+        if (!event->matches(key)) continue;
+        editor_.Run(command);
+        return true;
     }
+    if (event->key() != Qt::Key_Backspace || (event->modifiers() & ~Qt::ShiftModifier)) return false;
+    editor_.Run(MemoCommand::kEraseBack);
     return true;
 }
 
@@ -80,27 +73,30 @@ bool MemoView::MotionKey(QKeyEvent* event) {
     for (const auto& [keys, motion] : kMotions) {
         const bool select = event->matches(keys.select);
         if (!select && !event->matches(keys.move)) continue;
-        caret_.Move(motion, select);
-        Moved();
+        editor_.Move(motion, select);
         return true;
     }
     return false;
 }
 
-bool MemoView::TypedKey(QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.isEmpty() || !QChar::isPrint(text.toUcs4().front())) return false;
-    document_.Type(text.toStdU16String());
-    Changed();
-    return true;
+void MemoView::inputMethodEvent(QInputMethodEvent* event) {
+    editor_.Type(event->commitString().toStdU16String());
+    event->accept();
 }
 
-TextPosition MemoView::BeforeCodePoint(TextPosition position) const {
-    if (position.column == 0) return caret_.Beside(position, false, false);
-    const std::u16string text = document_.LineText(position.line);
-    int column = position.column - 1;
-    if (column > 0 && QChar::isLowSurrogate(text[column]) && QChar::isHighSurrogate(text[column - 1])) --column;
-    return {position.line, column};
+QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const TextPosition caret = editor_.Caret();
+    switch (query) {
+        case Qt::ImCursorRectangle: {
+            const MemoRect rect = editor_.CaretRect();
+            return QRect(viewport()->mapTo(this, QPoint(rect.left, rect.top)), QSize(rect.right - rect.left, rect.bottom - rect.top));
+        }
+        case Qt::ImCursorPosition: return caret.column;
+        case Qt::ImAnchorPosition: return editor_.Anchor().line == caret.line ? editor_.Anchor().column : caret.column;
+        case Qt::ImSurroundingText: return QString::fromStdU16String(document_.LineText(caret.line));
+        case Qt::ImCurrentSelection: return QString::fromStdU16String(editor_.SelectedText());
+        default: return QAbstractScrollArea::inputMethodQuery(query);
+    }
 }
 
 }  // namespace velkoran

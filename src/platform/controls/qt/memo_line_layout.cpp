@@ -9,12 +9,6 @@
 
 namespace velkoran {
 
-namespace {
-
-bool InWord(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-
-}  // namespace
-
 MemoLineLayout::MemoLineLayout(const std::u16string& text, const QFont& font, const QPaintDevice* device)
     : layout_(QString::fromStdU16String(text), font, device) {
     QTextOption option;
@@ -23,15 +17,6 @@ MemoLineLayout::MemoLineLayout(const std::u16string& text, const QFont& font, co
     layout_.beginLayout();
     layout_.createLine().setLineWidth(INT_MAX);
     layout_.endLayout();
-}
-
-std::pair<int, int> MemoLineLayout::WordAround(int column) const {
-    const QString& text = layout_.text();
-    int from = column, to = column;
-    while (to < text.size() && InWord(text[to])) ++to;
-    while (from > 0 && InWord(text[from - 1])) --from;
-    if (from == to && to < text.size()) to = Next(to, QTextLayout::SkipCharacters);
-    return {from, to};
 }
 
 void MemoLineLayout::Draw(QPainter& painter, QPointF origin, const QPalette& palette, int selected_from,

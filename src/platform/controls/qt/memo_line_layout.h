@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QTextLayout>
 #include <string>
-#include <utility>
 
 namespace velkoran {
 
@@ -23,10 +22,6 @@ public:
     int Previous(int column, QTextLayout::CursorMode mode) const {
         return layout_.previousCursorPosition(column, mode);
     }
-    // Where the word around `column` starts and ends; a single character when there is no
-    // word there.
-    std::pair<int, int> WordAround(int column) const;
-
     // `selected` is the part from `selected_from` to `selected_to` (to the end and the line
     // break when `selected_to` is past the end); a negative caret column draws no caret.
     void Draw(QPainter& painter, QPointF origin, const QPalette& palette, int selected_from, int selected_to,

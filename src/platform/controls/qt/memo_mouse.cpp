@@ -1,81 +1,71 @@
-// The memo's mouse: a click places the caret, a drag or a Shift+click selects, a double
-// click selects a word and a third click the line; the middle button pastes X11's
-// primary selection; the right button opens the editing commands.
+// The memo's mouse: the left button clicks, drags and double clicks, the middle button
+// pastes X11's primary selection, the wheel scrolls, the right button opens the editing
+// commands, all as the editor decides.
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "memo_view.h"
 
 namespace velkoran {
 
+namespace {
+
+MemoPoint At(QPointF point) { return {point.x(), point.y()}; }
+
+}  // namespace
+
 void MemoView::mousePressEvent(QMouseEvent* event) {
-    const TextPosition at = PositionAt(event->position());
     if (event->button() == Qt::LeftButton) {
-        const bool third_click = since_double_click_.isValid() &&
-                                 since_double_click_.elapsed() < QApplication::doubleClickInterval() &&
-                                 (event->position().toPoint() - double_click_at_).manhattanLength() <
-                                     QApplication::startDragDistance();
-        since_double_click_.invalidate();
-        if (third_click) {
-            const bool last = at.line + 1 == document_.LineCount();
-            document_.Select({at.line, 0}, last ? document_.End() : TextPosition{at.line + 1, 0});
-        } else {
-            document_.MoveCaret(at, event->modifiers() & Qt::ShiftModifier);
-            selecting_ = true;
-        }
-        Moved();
+        editor_.Press(At(event->position()), event->timestamp(), event->modifiers() & Qt::ShiftModifier, false);
     } else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-        document_.MoveCaret(at, false);
-        Paste(QClipboard::Selection);
+        editor_.PasteAt(At(event->position()), QApplication::clipboard()->text(QClipboard::Selection).toStdU16String());
     } else {
         QAbstractScrollArea::mousePressEvent(event);
     }
 }
 
+void MemoView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) editor_.Press(At(event->position()), event->timestamp(), false, true);
+}
+
 void MemoView::mouseMoveEvent(QMouseEvent* event) {
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
-    document_.MoveCaret(PositionAt(event->position()), true);
-    Moved();
+    if (event->buttons() & Qt::LeftButton) editor_.Drag(At(event->position()));
 }
 
 void MemoView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) selecting_ = false;
+    if (event->button() == Qt::LeftButton) editor_.Release();
 }
 
-void MemoView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const TextPosition at = PositionAt(event->position());
-    const auto [from, to] = LaidOut(at.line).WordAround(at.column);
-    document_.Select({at.line, from}, {at.line, to});
-    since_double_click_.start();
-    double_click_at_ = event->position().toPoint();
-    Moved();
+void MemoView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    editor_.Wheel(delta.y() != 0 ? delta.y() : delta.x(), delta.y() == 0);
+    event->accept();
 }
 
 void MemoView::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt's own entries and their translations, as its text areas offer them.
-    const auto entry = [](const char* text, QKeySequence::StandardKey key) {
-        return QCoreApplication::translate("QWidgetTextControl", text) + QLatin1Char('\t') +
-               QKeySequence(key).toString(QKeySequence::NativeText);
-    };
-    const bool selected = document_.HasSelection();
-    const bool pastable = !QApplication::clipboard()->text().isEmpty();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        editor_.ContextMenu(std::nullopt);
+    else
+        editor_.ContextMenu(At(event->pos()));
+}
+
+std::optional<MemoCommand> MemoView::ChooseFromMenu(std::span<const MemoMenuEntry> entries, MemoPoint at) {
     QMenu menu(this);
-    menu.addAction(entry("&Undo", QKeySequence::Undo), [this] { Undo(); })->setEnabled(document_.CanUndo());
-    menu.addAction(entry("&Redo", QKeySequence::Redo), [this] { Redo(); })->setEnabled(document_.CanRedo());
-    menu.addSeparator();
-    menu.addAction(entry("Cu&t", QKeySequence::Cut), [this] { Cut(); })->setEnabled(selected);
-    menu.addAction(entry("&Copy", QKeySequence::Copy), [this] { Copy(); })->setEnabled(selected);
-    menu.addAction(entry("&Paste", QKeySequence::Paste), [this] { Paste(QClipboard::Clipboard); })
-        ->setEnabled(pastable);
-    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), [this] { EraseSelection(); })
-        ->setEnabled(selected);
-    menu.addSeparator();
-    menu.addAction(entry("Select All", QKeySequence::SelectAll), [this] { SelectAll(); })
-        ->setEnabled(document_.End() != TextPosition{});
-    menu.exec(event->globalPos());
+    std::optional<MemoCommand> chosen;
+    for (const MemoMenuEntry& entry : entries) {
+        if (entry.separator_before) menu.addSeparator();
+        // Qt's own translations, as its text areas offer them.
+        QString text = QCoreApplication::translate("QWidgetTextControl", entry.label);
+        if (*entry.shortcut != '\0')
+            text += QLatin1Char('\t') + QKeySequence(QString::fromLatin1(entry.shortcut)).toString(QKeySequence::NativeText);
+        menu.addAction(text, [&chosen, command = entry.command] { chosen = command; })->setEnabled(entry.enabled);
+    }
+    menu.exec(viewport()->mapToGlobal(QPointF(at.x, at.y).toPoint()));
+    return chosen;
 }
 
 }  // namespace velkoran

@@ -1,18 +1,21 @@
 #include "memo_peer.h"
 
+#include "accessible_objects.h"
 #include "peers/toolkit.h"
 
 namespace velkoran {
 
 QtMemoPeer::QtMemoPeer(QWidget* parent, MemoDocument& document)
-    : QtWindowedPeer<MemoPeer>(new MemoView(parent, document)) {}
+    : QtWindowedPeer<MemoPeer>(new MemoView(parent, document)) {
+    InstallAccessibleObjects();
+}
 
 void QtMemoPeer::ProgramChanged(MemoDocument::ProgramChange change) {
-    if (MemoView* view = View()) view->ProgramChanged(change);
+    if (MemoView* view = View()) view->Editor().ProgramChanged(change);
 }
 
 void QtMemoPeer::ShowBatch() {
-    if (MemoView* view = View()) view->ShowBatch();
+    if (MemoView* view = View()) view->Editor().ShowBatch();
 }
 
 std::unique_ptr<MemoPeer> NewMemoPeer(ContainerPeer& parent, MemoDocument& document) {

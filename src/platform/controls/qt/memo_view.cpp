@@ -1,192 +1,154 @@
 #include "memo_view.h"
 
 #include <QApplication>
-#include <QFocusEvent>
+#include <QClipboard>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleHints>
 #include <algorithm>
-#include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace velkoran {
 
 namespace {
 
-// Sideways scrolling by arrow or wheel, in pixels.
-constexpr int kSidewaysStep = 20;
+// The lines laid out at most: a few screens, so scrolling back and forth finds them.
+constexpr std::size_t kLaidOutLines = 512;
 
 }  // namespace
 
-MemoView::MemoView(QWidget* parent, MemoDocument& document) : QAbstractScrollArea(parent), document_(document), caret_(document, *this) {
+MemoView::MemoView(QWidget* parent, MemoDocument& document)
+    : QAbstractScrollArea(parent), document_(document), editor_(document, *this) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setCursor(Qt::IBeamCursor);
-    horizontalScrollBar()->setSingleStep(kSidewaysStep);
-    UpdateScrollBars();
-}
-
-void MemoView::ProgramChanged(MemoDocument::ProgramChange change) {
-    if (change == MemoDocument::ProgramChange::kCleared) widest_ = 0;
-    if (!batch_.isActive()) batch_.start(kBatchMilliseconds, this);
-}
-
-void MemoView::ShowBatch() {
-    if (!batch_.isActive()) return;
-    batch_.stop();
-    QScrollBar* bar = verticalScrollBar();
-    const bool at_end = bar->value() >= bar->maximum();
-    UpdateScrollBars();
-    if (at_end) bar->setValue(bar->maximum());
-    viewport()->update();
+    horizontalScrollBar()->setSingleStep(MemoEditor::kSidewaysStep);
+    editor_.Resized();
 }
 
 QString MemoView::PlainText() const {
     return QString::fromStdU16String(document_.TextBetween({}, document_.End()));
 }
 
-MemoLineLayout MemoView::LaidOut(int line) const {
-    return MemoLineLayout(document_.LineText(line), font(), viewport());
+const MemoLineLayout& MemoView::LaidOut(int line) const {
+    if (const auto found = layouts_.find(line); found != layouts_.end()) return found->second;
+    if (layouts_.size() >= kLaidOutLines) layouts_.clear();
+    return layouts_
+        .emplace(std::piecewise_construct, std::forward_as_tuple(line),
+                 std::forward_as_tuple(document_.LineText(line), font(), viewport()))
+        .first->second;
 }
 
 int MemoView::Pitch() const { return QFontMetrics(font(), viewport()).lineSpacing(); }
-
-int MemoView::Rows() const { return std::max(1, (viewport()->height() - kMargin) / Pitch()); }
+int MemoView::ViewWidth() const { return viewport()->width(); }
+int MemoView::ViewHeight() const { return viewport()->height(); }
+double MemoView::XOf(int line, int column) const { return LaidOut(line).XOf(column); }
+int MemoView::ColumnAt(int line, double x) const { return LaidOut(line).ColumnAt(x); }
+double MemoView::LineWidth(int line) const { return LaidOut(line).Width(); }
 
 int MemoView::StepInLine(int line, int column, bool next, bool words) const {
-    const MemoLineLayout laid_out = LaidOut(line);
     const QTextLayout::CursorMode mode = words ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
-    return next ? laid_out.Next(column, mode) : laid_out.Previous(column, mode);
+    return next ? LaidOut(line).Next(column, mode) : LaidOut(line).Previous(column, mode);
 }
 
-double MemoView::XOf(int line, int column) const { return LaidOut(line).XOf(column); }
-
-int MemoView::ColumnAt(int line, double x) const { return LaidOut(line).ColumnAt(x); }
-
-void MemoView::ScrollRows(int rows) { verticalScrollBar()->setValue(verticalScrollBar()->value() + rows); }
-
-QPointF MemoView::Origin(int line) const {
-    return QPointF(kMargin - horizontalScrollBar()->value(),
-                   kMargin + (line - verticalScrollBar()->value()) * Pitch());
+void MemoView::LinesChangedFrom(int line) {
+    std::erase_if(layouts_, [line](const auto& laid_out) { return laid_out.first >= line; });
 }
 
-TextPosition MemoView::PositionAt(QPointF point) const {
-    const int row = static_cast<int>(std::floor((point.y() - kMargin) / Pitch()));
-    const int line = std::clamp(verticalScrollBar()->value() + row, 0, document_.LineCount() - 1);
-    return {line, LaidOut(line).ColumnAt(point.x() - Origin(line).x())};
+double MemoView::CaretWidth() const { return QApplication::style()->pixelMetric(QStyle::PM_TextCursorWidth); }
+
+void MemoView::SetScrollBars(const MemoScrollBars& bars) {
+    // The editor set them: the moves they make are not the user's.
+    setting_scroll_bars_ = true;
+    QScrollBar* down = verticalScrollBar();
+    down->setRange(0, std::max(0, bars.lines - bars.rows));
+    down->setPageStep(bars.rows);
+    down->setValue(bars.top_line);
+    QScrollBar* across = horizontalScrollBar();
+    across->setRange(0, std::max(0, bars.width - bars.page_width));
+    across->setPageStep(bars.page_width);
+    across->setValue(bars.left);
+    setting_scroll_bars_ = false;
 }
 
-QRect MemoView::CaretRect() const {
-    const TextPosition caret = document_.Caret();
-    const QPointF origin = Origin(caret.line);
-    const int x = static_cast<int>(origin.x() + LaidOut(caret.line).XOf(caret.column));
-    return QRect(x, static_cast<int>(origin.y()), 1, Pitch());
+void MemoView::Repaint() { viewport()->update(); }
+
+void MemoView::Repaint(MemoRect rect) {
+    viewport()->update(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+}
+
+QBasicTimer& MemoView::Timer(MemoTimer timer) { return timers_[static_cast<int>(timer)]; }
+
+void MemoView::StartTimer(MemoTimer timer, int milliseconds) { Timer(timer).start(milliseconds, this); }
+
+void MemoView::StopTimer(MemoTimer timer) { Timer(timer).stop(); }
+
+MemoHints MemoView::Hints() const {
+    return {QApplication::doubleClickInterval(), QApplication::styleHints()->mouseDoubleClickDistance(),
+            QApplication::wheelScrollLines(), QApplication::cursorFlashTime()};
+}
+
+std::u16string MemoView::ClipboardText() const { return QApplication::clipboard()->text().toStdU16String(); }
+
+void MemoView::SetClipboardText(std::u16string_view text) {
+    QApplication::clipboard()->setText(QString::fromStdU16String(std::u16string(text)));
+}
+
+void MemoView::OfferSelection(std::u16string_view text) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(QString::fromStdU16String(std::u16string(text)), QClipboard::Selection);
 }
 
 void MemoView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
-    const TextPosition caret = document_.Caret();
-    const TextPosition from = std::min(caret, document_.Anchor()), to = std::max(caret, document_.Anchor());
-    const bool caret_shown = hasFocus() && caret_lit_;
-    const int first = verticalScrollBar()->value();
-    // One row more for the line that shows in part at the bottom.
-    const int last = std::min(document_.LineCount() - 1, first + Rows());
-    qreal widest = widest_;
-    for (int line = first; line <= last; ++line) {
-        const MemoLineLayout layout = LaidOut(line);
-        widest = std::max(widest, layout.Width());
-        int selected_from = 0, selected_to = 0;
-        if (from.line <= line && line <= to.line && from != to) {
-            selected_from = line == from.line ? from.column : 0;
-            selected_to = line == to.line ? to.column : layout.Length() + 1;
-        }
-        layout.Draw(painter, Origin(line), palette(), selected_from, selected_to,
-                    caret_shown && line == caret.line ? caret.column : -1);
-    }
-    Widen(widest);
+    painter_ = &painter;
+    editor_.Paint(*this);
+    painter_ = nullptr;
+}
+
+void MemoView::DrawLine(int line, MemoPoint origin, int selected_from, int selected_to, int caret) {
+    LaidOut(line).Draw(*painter_, QPointF(origin.x, origin.y), palette(), selected_from, selected_to, caret);
 }
 
 void MemoView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    editor_.Resized();
 }
 
 void MemoView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() != QEvent::FontChange) return;
-    widest_ = 0;
-    UpdateScrollBars();
-    viewport()->update();
+    if (event->type() == QEvent::FontChange) editor_.FontChanged();
 }
 
-void MemoView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+void MemoView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    if (!setting_scroll_bars_) editor_.ScrollTo(verticalScrollBar()->value(), horizontalScrollBar()->value());
+}
 
 void MemoView::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == batch_.timerId()) {
-        ShowBatch();
-    } else if (event->timerId() == blink_.timerId()) {
-        caret_lit_ = !caret_lit_;
-        viewport()->update(CaretRect());
-    } else {
-        QAbstractScrollArea::timerEvent(event);
+    for (const MemoTimer timer : {MemoTimer::kBatch, MemoTimer::kBlink, MemoTimer::kAutoscroll}) {
+        if (event->timerId() == Timer(timer).timerId()) {
+            editor_.TimerFired(timer);
+            return;
+        }
     }
+    QAbstractScrollArea::timerEvent(event);
 }
 
 void MemoView::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    RestartBlink();
+    editor_.FocusChanged(true);
+    Repaint();
 }
 
 void MemoView::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    blink_.stop();
-    viewport()->update();
-}
-
-void MemoView::RestartBlink() {
-    caret_lit_ = true;
-    const int flash = QApplication::cursorFlashTime();
-    if (hasFocus() && flash > 0)
-        blink_.start(flash / 2, this);
-    else
-        blink_.stop();
-    viewport()->update();
-}
-
-void MemoView::Widen(qreal width) {
-    if (width <= widest_) return;
-    widest_ = width;
-    UpdateScrollBars();
-}
-
-void MemoView::UpdateScrollBars() {
-    const int rows = Rows();
-    QScrollBar* down = verticalScrollBar();
-    down->setRange(0, std::max(0, document_.LineCount() - rows));
-    down->setPageStep(rows);
-    QScrollBar* across = horizontalScrollBar();
-    const int width = viewport()->width();
-    across->setRange(0, std::max(0, static_cast<int>(std::ceil(widest_)) + 2 * kMargin - width));
-    across->setPageStep(width);
-}
-
-void MemoView::EnsureCaretVisible() {
-    const TextPosition caret = document_.Caret();
-    QScrollBar* down = verticalScrollBar();
-    if (caret.line < down->value())
-        down->setValue(caret.line);
-    else if (caret.line >= down->value() + Rows())
-        down->setValue(caret.line - Rows() + 1);
-
-    const MemoLineLayout layout = LaidOut(caret.line);
-    Widen(layout.Width());
-    QScrollBar* across = horizontalScrollBar();
-    const int x = static_cast<int>(std::ceil(layout.XOf(caret.column)));
-    const int visible = viewport()->width() - 2 * kMargin;
-    if (x < across->value())
-        across->setValue(x);
-    else if (x > across->value() + visible)
-        across->setValue(x - visible);
+    editor_.FocusChanged(false);
+    Repaint();
 }
 
 }  // namespace velkoran

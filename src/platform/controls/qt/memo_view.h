@@ -1,33 +1,23 @@
-// The memo's widget: shows a MemoDocument, one row per line, and passes the user's keys,
-// mouse and clipboard on to it. It lays out only the lines in view, so drawing and
-// scrolling cost the same however long the text grows.
+// The memo's widget: the Qt surface of a MemoEditor. It measures and draws the lines the
+// editor asks for, keeping each line's layout until the line changes, and passes Qt's
+// keys, mouse, wheel, focus and timers on to the editor.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QClipboard>
-#include <QElapsedTimer>
+#include <unordered_map>
 
+#include "controls/memo_editor.h"
 #include "memo_line_layout.h"
-#include "controls/caret_motion.h"
-#include "controls/memo_document.h"
 
 namespace velkoran {
 
-class MemoView : public QAbstractScrollArea, private MemoLayout {
+class MemoView : public QAbstractScrollArea, private MemoSurface, private MemoCanvas {
 public:
-    // At most this long between a line's arrival and the screen showing it.
-    static constexpr int kBatchMilliseconds = 30;
-    // Space between the frame and the text.
-    static constexpr int kMargin = 4;
-
     MemoView(QWidget* parent, MemoDocument& document);
 
-    // The program changed the text; it reaches the screen with the next batch.
-    void ProgramChanged(MemoDocument::ProgramChange change);
-    // Shows the waiting batch now, if there is one. The view follows the end of the text
-    // if it was showing it.
-    void ShowBatch();
+    MemoEditor& Editor() { return editor_; }
+    const MemoEditor& Editor() const { return editor_; }
 
     // Every line as shown, separated by "\n".
     QString PlainText() const;
@@ -45,57 +35,49 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
-    MemoLineLayout LaidOut(int line) const;
-    int Pitch() const;
-    // What the caret's motions ask of the text as shown.
-    int StepInLine(int line, int column, bool next, bool words) const override;
+    const MemoLineLayout& LaidOut(int line) const;
+    QBasicTimer& Timer(MemoTimer timer);
+
+    // MemoSurface
+    int Pitch() const override;
+    int ViewWidth() const override;
+    int ViewHeight() const override;
     double XOf(int line, int column) const override;
     int ColumnAt(int line, double x) const override;
-    int Rows() const override;
-    void ScrollRows(int rows) override;
-    QPointF Origin(int line) const;
-    TextPosition PositionAt(QPointF point) const;
-    QRect CaretRect() const;
+    double LineWidth(int line) const override;
+    int StepInLine(int line, int column, bool next, bool words) const override;
+    void LinesChangedFrom(int line) override;
+    double CaretWidth() const override;
+    void SetScrollBars(const MemoScrollBars& bars) override;
+    void Repaint() override;
+    void Repaint(MemoRect rect) override;
+    void StartTimer(MemoTimer timer, int milliseconds) override;
+    void StopTimer(MemoTimer timer) override;
+    MemoHints Hints() const override;
+    std::u16string ClipboardText() const override;
+    void SetClipboardText(std::u16string_view text) override;
+    void OfferSelection(std::u16string_view text) override;
+    std::optional<MemoCommand> ChooseFromMenu(std::span<const MemoMenuEntry> entries, MemoPoint at) override;
+    // MemoCanvas, while painting.
+    void DrawLine(int line, MemoPoint origin, int selected_from, int selected_to, int caret) override;
 
-    // The key handlers, each true when the key was theirs.
+    // memo_keys.cpp: true when the key was the memo's.
     bool EditingKey(QKeyEvent* event);
     bool MotionKey(QKeyEvent* event);
-    bool TypedKey(QKeyEvent* event);
-    TextPosition BeforeCodePoint(TextPosition position) const;
 
-    void Copy();
-    void Cut();
-    void Paste(QClipboard::Mode mode);
-    void Undo();
-    void Redo();
-    void EraseSelection();
-    void SelectAll();
-    // Shows what the user's change or move left: scroll bars, the caret in view, the
-    // caret lit, the selection offered to X11's primary selection.
-    void Changed();
-    void Moved();
-
-    void Widen(qreal width);
-    void UpdateScrollBars();
-    void EnsureCaretVisible();
-    void RestartBlink();
-
-    MemoDocument& document_;
-    QBasicTimer batch_;
-    QBasicTimer blink_;
-    bool caret_lit_ = true;
-    // The widest line laid out so far: the sideways scroll reaches it.
-    qreal widest_ = 0;
-    CaretMover caret_;
-    bool selecting_ = false;
-    // A third click soon after a double click selects the whole line.
-    QElapsedTimer since_double_click_;
-    QPoint double_click_at_;
+    const MemoDocument& document_;
+    // The lines laid out since they last changed; a line is laid out once per change.
+    mutable std::unordered_map<int, MemoLineLayout> layouts_;
+    QBasicTimer timers_[3];
+    bool setting_scroll_bars_ = false;
+    QPainter* painter_ = nullptr;
+    MemoEditor editor_;
 };
 
 }  // namespace velkoran

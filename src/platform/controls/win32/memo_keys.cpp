@@ -1,5 +1,5 @@
-// The memo's keys: editing commands, caret motions with and without Shift, and typing,
-// by the system's usual bindings.
+// The memo's keys, by the system's usual bindings: editing commands, caret motions with
+// and without Shift, and typed characters.
 #include <string>
 
 #include "memo_view.h"
@@ -10,106 +10,69 @@ namespace {
 
 bool Pressed(int key) { return GetKeyState(key) < 0; }
 
-bool InWord(wchar_t c) { return c == L'_' || IsCharAlphaNumericW(c); }
+std::optional<MemoCommand> Command(WPARAM key, bool control, bool shift) {
+    if (control) {
+        switch (key) {
+            case 'Z': return shift ? MemoCommand::kRedo : MemoCommand::kUndo;
+            case 'Y': return MemoCommand::kRedo;
+            case 'C':
+            case VK_INSERT: return MemoCommand::kCopy;
+            case 'X': return MemoCommand::kCut;
+            case 'V': return MemoCommand::kPaste;
+            case 'A': return MemoCommand::kSelectAll;
+            case VK_BACK: return MemoCommand::kEraseWordBack;
+            case VK_DELETE: return MemoCommand::kEraseWordForward;
+            default: return std::nullopt;
+        }
+    }
+    switch (key) {
+        case VK_INSERT: return shift ? std::optional(MemoCommand::kPaste) : std::nullopt;
+        case VK_DELETE: return shift ? MemoCommand::kCut : MemoCommand::kEraseForward;
+        case VK_BACK: return MemoCommand::kEraseBack;
+        case VK_RETURN: return MemoCommand::kNewLine;
+        default: return std::nullopt;
+    }
+}
 
-bool IsHigh(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+std::optional<CaretMotion> Motion(WPARAM key, bool control) {
+    switch (key) {
+        case VK_RIGHT: return control ? CaretMotion::kNextWord : CaretMotion::kNextCharacter;
+        case VK_LEFT: return control ? CaretMotion::kPreviousWord : CaretMotion::kPreviousCharacter;
+        case VK_DOWN: return CaretMotion::kLineDown;
+        case VK_UP: return CaretMotion::kLineUp;
+        case VK_NEXT: return CaretMotion::kPageDown;
+        case VK_PRIOR: return CaretMotion::kPageUp;
+        case VK_HOME: return control ? CaretMotion::kTextStart : CaretMotion::kLineStart;
+        case VK_END: return control ? CaretMotion::kTextEnd : CaretMotion::kLineEnd;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
 bool MemoView::KeyDown(WPARAM key) {
     const bool control = Pressed(VK_CONTROL), shift = Pressed(VK_SHIFT);
-    const TextPosition caret = document_.Caret();
-    if (control) {
-        switch (key) {
-            case 'Z': shift ? Redo() : Undo(); return true;
-            case 'Y': Redo(); return true;
-            case 'C':
-            case VK_INSERT: Copy(); return true;
-            case 'X': Cut(); return true;
-            case 'V': Paste(); return true;
-            case 'A': SelectAll(); return true;
-            case VK_BACK: document_.EraseTo(caret_.Beside(caret, false, true)); Changed(); return true;
-            case VK_DELETE: document_.EraseTo(caret_.Beside(caret, true, true)); Changed(); return true;
-            default: break;
-        }
-    } else {
-        switch (key) {
-            case VK_INSERT:
-                if (shift) Paste();
-                return shift;
-            case VK_DELETE:
-                if (shift) {
-                    Cut();
-                } else {
-                    document_.EraseTo(caret_.Beside(caret, true, false));
-                    Changed();
-                }
-                return true;
-            case VK_BACK:
-                // Backspace takes back one code point, so that an accent typed last goes
-                // alone.
-                document_.EraseTo(caret_.Beside(caret, false, false));
-                Changed();
-                return true;
-            case VK_RETURN:
-                document_.Type(u"\n");
-                Changed();
-                return true;
-            default: break;
-        }
+    if (const std::optional<MemoCommand> command = Command(key, control, shift)) {
+        editor_.Run(*command);
+        return true;
     }
-
-    CaretMotion motion;
-    switch (key) {
-        case VK_RIGHT: motion = control ? CaretMotion::kNextWord : CaretMotion::kNextCharacter; break;
-        case VK_LEFT: motion = control ? CaretMotion::kPreviousWord : CaretMotion::kPreviousCharacter; break;
-        case VK_DOWN: motion = CaretMotion::kLineDown; break;
-        case VK_UP: motion = CaretMotion::kLineUp; break;
-        case VK_NEXT: motion = CaretMotion::kPageDown; break;
-        case VK_PRIOR: motion = CaretMotion::kPageUp; break;
-        case VK_HOME: motion = control ? CaretMotion::kTextStart : CaretMotion::kLineStart; break;
-        case VK_END: motion = control ? CaretMotion::kTextEnd : CaretMotion::kLineEnd; break;
-        default: return false;
-    }
-    caret_.Move(motion, shift);
-    Moved();
-    return true;
+    const std::optional<CaretMotion> motion = Motion(key, control);
+    if (motion) editor_.Move(*motion, shift);
+    return motion.has_value();
 }
 
 void MemoView::Character(wchar_t unit) {
     // Enter, Backspace and the control keys are handled as keys.
     if (unit < 0x20 || unit == 0x7F) return;
-    if (IsHigh(unit)) {
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
         high_surrogate_ = unit;
         return;
     }
     std::u16string text;
-    if (IsLow(unit) && high_surrogate_ != 0) text += static_cast<char16_t>(high_surrogate_);
+    if (unit >= 0xDC00 && unit <= 0xDFFF && high_surrogate_ != 0) text += static_cast<char16_t>(high_surrogate_);
     high_surrogate_ = 0;
     text += static_cast<char16_t>(unit);
-    document_.Type(text);
-    Changed();
-}
-
-int MemoView::StepInLine(int line, int column, bool next, bool words) const {
-    const std::u16string text = document_.LineText(line);
-    const int length = static_cast<int>(text.size());
-    if (next) {
-        if (!words) return column + (IsHigh(text[column]) && column + 1 < length && IsLow(text[column + 1]) ? 2 : 1);
-        // To the start of the next word: past this word (or this run of other
-        // characters), then past the spaces after it.
-        const bool word = InWord(text[column]);
-        while (column < length && text[column] != u' ' && InWord(text[column]) == word) ++column;
-        while (column < length && text[column] == u' ') ++column;
-        return column;
-    }
-    if (!words) return column - (column >= 2 && IsLow(text[column - 1]) && IsHigh(text[column - 2]) ? 2 : 1);
-    while (column > 0 && text[column - 1] == u' ') --column;
-    if (column == 0) return 0;
-    const bool word = InWord(text[column - 1]);
-    while (column > 0 && text[column - 1] != u' ' && InWord(text[column - 1]) == word) --column;
-    return column;
+    editor_.Type(text);
 }
 
 }  // namespace velkoran

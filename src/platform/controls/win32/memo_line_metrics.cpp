@@ -1,13 +1,28 @@
 #include "memo_line_metrics.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace velkoran {
 
-MemoLineMetrics::MemoLineMetrics(HDC dc, std::u16string text) : text_(text.begin(), text.end()), ends_(text_.size()) {
+MemoLineMetrics::MemoLineMetrics(HDC dc, const std::u16string& text) : text_(text.begin(), text.end()), ends_(text_.size()) {
     if (text_.empty()) return;
+    const int length = Length();
+    // Fallback fonts for the scripts the design font lacks. (Font linking is left out: Wine
+    // fails on it with a Cyrillic font.)
+    if (SUCCEEDED(ScriptStringAnalyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
+                                      0, nullptr, nullptr, nullptr, nullptr, nullptr, &shaped_)) &&
+        SUCCEEDED(ScriptStringGetLogicalWidths(shaped_, ends_.data()))) {
+        std::partial_sum(ends_.begin(), ends_.end(), ends_.begin());
+        return;
+    }
+    if (shaped_ != nullptr) ScriptStringFree(&shaped_);
     SIZE size{};
-    GetTextExtentExPointW(dc, text_.c_str(), Length(), 0, nullptr, ends_.data(), &size);
+    GetTextExtentExPointW(dc, text_.c_str(), length, 0, nullptr, ends_.data(), &size);
+}
+
+MemoLineMetrics::~MemoLineMetrics() {
+    if (shaped_ != nullptr) ScriptStringFree(&shaped_);
 }
 
 int MemoLineMetrics::ColumnAt(int x) const {
@@ -16,6 +31,25 @@ int MemoLineMetrics::ColumnAt(int x) const {
     const int column = static_cast<int>(after - ends_.begin());
     // Nearer to the character's left edge than to its right one: the place before it.
     return x - XOf(column) < *after - x ? column : column + 1;
+}
+
+void MemoLineMetrics::Draw(HDC dc, int x, int y, int selected_from, int selected_to) const {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    if (shaped_ != nullptr) {
+        // The selection in the system's colours.
+        ScriptStringOut(shaped_, x, y, 0, nullptr, selected_from, std::min(selected_to, Length()), FALSE);
+        return;
+    }
+    TextOutW(dc, x, y, text_.c_str(), Length());
+    if (selected_from >= selected_to) return;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const RECT selected{x + XOf(selected_from), y, x + XOf(std::min(selected_to, Length())), y + metrics.tmHeight};
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    ExtTextOutW(dc, x, y, ETO_CLIPPED | ETO_OPAQUE, &selected, text_.c_str(), static_cast<UINT>(Length()), nullptr);
 }
 
 }  // namespace velkoran

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/memo_words.h"
 #include "design_font.h"
 #include "window_classes.h"
 
@@ -12,9 +13,8 @@ namespace velkoran {
 
 namespace {
 
-constexpr UINT_PTR kBatchTimer = 1;
-// Sideways scrolling by arrow or wheel, in pixels.
-constexpr int kSidewaysStep = 20;
+// The lines measured at most: a few screens, so scrolling back and forth finds them.
+constexpr std::size_t kMeasuredLines = 512;
 
 int FontPitch(HDC dc) {
     TEXTMETRICW metrics{};
@@ -29,162 +29,126 @@ SCROLLINFO ScrollInfo(UINT mask) {
     return info;
 }
 
-SIZE ClientSize(HWND handle) {
+RECT ClientRect(HWND handle) {
     RECT client{};
     GetClientRect(handle, &client);
-    return {client.right, client.bottom};
+    return client;
 }
+
+UINT_PTR TimerId(MemoTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
 }  // namespace
 
 MemoView::MemoView(ContainerPeer& parent, MemoDocument& document)
-    : document_(document), measuring_dc_(CreateCompatibleDC(nullptr)), caret_(document, *this) {
-    SelectObject(measuring_dc_, DesignFont());
-    pitch_ = FontPitch(measuring_dc_);
+    : document_(document), drawing_dc_(CreateCompatibleDC(nullptr)), pitch_(0), editor_(document, *this) {
+    SelectObject(drawing_dc_, DesignFont());
+    pitch_ = FontPitch(drawing_dc_);
     Attach(CreateChild(parent, kMemoClass, WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE));
-    UpdateScrollBars();
+    accessibility_.emplace(Handle(), editor_);
+    Resized();
 }
 
-MemoView::~MemoView() { DeleteDC(measuring_dc_); }
-
-void MemoView::ProgramChanged(MemoDocument::ProgramChange change) {
-    if (change == MemoDocument::ProgramChange::kCleared) widest_ = 0;
-    if (batch_waiting_) return;
-    batch_waiting_ = true;
-    SetTimer(Handle(), kBatchTimer, kBatchMilliseconds, nullptr);
+MemoView::~MemoView() {
+    measured_.clear();
+    DeleteDC(drawing_dc_);
+    if (back_buffer_ != nullptr) DeleteObject(back_buffer_);
 }
 
-void MemoView::ShowBatch() {
-    if (!batch_waiting_) return;
-    batch_waiting_ = false;
-    KillTimer(Handle(), kBatchTimer);
-    // The view follows the end of the text if it was showing it.
-    SCROLLINFO down = ScrollInfo(SIF_RANGE | SIF_PAGE);
-    GetScrollInfo(Handle(), SB_VERT, &down);
-    const int old_last_top = std::max(0, down.nMax - static_cast<int>(down.nPage) + 1);
-    const bool at_end = top_line_ >= old_last_top;
-    UpdateScrollBars();
-    if (at_end) ScrollTo(document_.LineCount(), left_);
-    InvalidateRect(Handle(), nullptr, FALSE);
-    PlaceCaret();
+void MemoView::Resized() {
+    const RECT client = ClientRect(Handle());
+    const HDC screen = GetDC(Handle());
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max(1L, client.right), std::max(1L, client.bottom));
+    ReleaseDC(Handle(), screen);
+    SelectObject(drawing_dc_, bitmap);
+    if (back_buffer_ != nullptr) DeleteObject(back_buffer_);
+    back_buffer_ = bitmap;
+    editor_.Resized();
 }
 
-MemoLineMetrics MemoView::Measured(int line) const { return MemoLineMetrics(measuring_dc_, document_.LineText(line)); }
+const MemoLineMetrics& MemoView::Measured(int line) const {
+    if (const auto found = measured_.find(line); found != measured_.end()) return found->second;
+    if (measured_.size() >= kMeasuredLines) measured_.clear();
+    return measured_.try_emplace(line, drawing_dc_, document_.LineText(line)).first->second;
+}
 
-int MemoView::Rows() const { return std::max(1, (static_cast<int>(ClientSize(Handle()).cy) - kMargin) / pitch_); }
+int MemoView::ViewWidth() const { return static_cast<int>(ClientRect(Handle()).right); }
 
-double MemoView::XOf(int line, int column) const { return Measured(line).XOf(column); }
+int MemoView::ViewHeight() const { return static_cast<int>(ClientRect(Handle()).bottom); }
 
 int MemoView::ColumnAt(int line, double x) const { return Measured(line).ColumnAt(static_cast<int>(std::lround(x))); }
 
-void MemoView::ScrollRows(int rows) { ScrollTo(top_line_ + rows, left_); }
+int MemoView::StepInLine(int line, int column, bool next, bool words) const {
+    return StepInText(document_.LineText(line), column, next, words);
+}
 
-POINT MemoView::Origin(int line) const { return {kMargin - left_, kMargin + (line - top_line_) * pitch_}; }
+void MemoView::LinesChangedFrom(int line) {
+    std::erase_if(measured_, [line](const auto& measured) { return measured.first >= line; });
+}
 
-TextPosition MemoView::PositionAt(POINT point) const {
-    const int offset = point.y - kMargin;
-    const int row = offset < 0 ? (offset - pitch_ + 1) / pitch_ : offset / pitch_;
-    const int line = std::clamp(top_line_ + row, 0, document_.LineCount() - 1);
-    return {line, Measured(line).ColumnAt(point.x - Origin(line).x)};
+void MemoView::Repaint(MemoRect rect) {
+    const RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    InvalidateRect(Handle(), &area, FALSE);
+}
+
+void MemoView::StartTimer(MemoTimer timer, int milliseconds) {
+    SetTimer(Handle(), TimerId(timer), static_cast<UINT>(milliseconds), nullptr);
+}
+
+void MemoView::StopTimer(MemoTimer timer) { KillTimer(Handle(), TimerId(timer)); }
+
+MemoHints MemoView::Hints() const {
+    UINT wheel_lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &wheel_lines, 0);
+    const UINT blink = GetCaretBlinkTime();
+    return {static_cast<int>(GetDoubleClickTime()), GetSystemMetrics(SM_CXDOUBLECLK) / 2, static_cast<int>(wheel_lines),
+            blink == INFINITE ? 0 : static_cast<int>(2 * blink)};
+}
+
+void MemoView::SetScrollBars(const MemoScrollBars& bars) {
+    SCROLLINFO down = ScrollInfo(SIF_ALL | SIF_DISABLENOSCROLL);
+    down.nMax = std::max(0, bars.lines - 1);
+    down.nPage = static_cast<UINT>(bars.rows);
+    down.nPos = bars.top_line;
+    SetScrollInfo(Handle(), SB_VERT, &down, TRUE);
+    SCROLLINFO across = ScrollInfo(SIF_ALL | SIF_DISABLENOSCROLL);
+    across.nMax = std::max(0, bars.width - 1);
+    across.nPage = static_cast<UINT>(std::max(0, bars.page_width));
+    across.nPos = bars.left;
+    SetScrollInfo(Handle(), SB_HORZ, &across, TRUE);
 }
 
 void MemoView::Paint() {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(Handle(), &paint);
-    const SIZE size = ClientSize(Handle());
+    const RECT client = ClientRect(Handle());
     // Drawn off screen first, so that a batch arriving every 30 ms does not flicker.
-    const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max(1L, size.cx), std::max(1L, size.cy));
-    const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-    const HGDIOBJ old_font = SelectObject(dc, DesignFont());
-    const RECT client{0, 0, size.cx, size.cy};
-    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-
-    const TextPosition caret = document_.Caret(), anchor = document_.Anchor();
-    const TextPosition from = std::min(caret, anchor), to = std::max(caret, anchor);
-    // One row more for the line that shows in part at the bottom.
-    const int last = std::min(document_.LineCount() - 1, top_line_ + Rows());
-    for (int line = top_line_; line <= last; ++line) PaintLine(dc, line, from, to);
-
-    BitBlt(screen, 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
-    SelectObject(dc, old_font);
-    SelectObject(dc, old_bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    FillRect(drawing_dc_, &client, GetSysColorBrush(COLOR_WINDOW));
+    editor_.Paint(*this);
+    BitBlt(screen, 0, 0, client.right, client.bottom, drawing_dc_, 0, 0, SRCCOPY);
     EndPaint(Handle(), &paint);
 }
 
-void MemoView::PaintLine(HDC dc, int line, TextPosition from, TextPosition to) const {
-    const MemoLineMetrics metrics = Measured(line);
-    const_cast<MemoView*>(this)->Widen(metrics.Width());
-    const POINT origin = Origin(line);
-    const std::wstring& text = metrics.Text();
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    TextOutW(dc, origin.x, origin.y, text.c_str(), metrics.Length());
-
-    if (from == to || line < from.line || line > to.line) return;
-    const int selected_from = line == from.line ? from.column : 0;
-    const bool break_selected = line != to.line;
-    const int selected_to = break_selected ? metrics.Length() : to.column;
-    int right = origin.x + metrics.XOf(selected_to);
-    // The line break is selected too: a space's width past the end shows it.
-    if (break_selected) {
+void MemoView::DrawLine(int line, MemoPoint origin, int selected_from, int selected_to, int caret) {
+    const MemoLineMetrics& metrics = Measured(line);
+    const int x = static_cast<int>(origin.x), y = static_cast<int>(origin.y);
+    metrics.Draw(drawing_dc_, x, y, selected_from, selected_to);
+    if (selected_to > metrics.Length()) {
+        // The line break is selected too: a space's width past the end shows it.
         SIZE space{};
-        GetTextExtentPoint32W(dc, L" ", 1, &space);
-        right += space.cx;
+        GetTextExtentPoint32W(drawing_dc_, L" ", 1, &space);
+        const RECT line_break{x + metrics.Width(), y, x + metrics.Width() + space.cx, y + pitch_};
+        FillRect(drawing_dc_, &line_break, GetSysColorBrush(COLOR_HIGHLIGHT));
     }
-    const RECT selected{origin.x + metrics.XOf(selected_from), origin.y, right, origin.y + pitch_};
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    ExtTextOutW(dc, origin.x, origin.y, ETO_CLIPPED | ETO_OPAQUE, &selected, text.c_str(),
-                static_cast<UINT>(metrics.Length()), nullptr);
-}
-
-void MemoView::UpdateScrollBars() {
-    const int rows = Rows();
-    SCROLLINFO down = ScrollInfo(SIF_ALL | SIF_DISABLENOSCROLL);
-    down.nMax = std::max(0, document_.LineCount() - 1);
-    down.nPage = static_cast<UINT>(rows);
-    top_line_ = std::clamp(top_line_, 0, std::max(0, document_.LineCount() - rows));
-    down.nPos = top_line_;
-    SetScrollInfo(Handle(), SB_VERT, &down, TRUE);
-
-    const int width = static_cast<int>(ClientSize(Handle()).cx);
-    SCROLLINFO across = ScrollInfo(SIF_ALL | SIF_DISABLENOSCROLL);
-    across.nMax = widest_ + 2 * kMargin - 1;
-    across.nPage = static_cast<UINT>(std::max(0, width));
-    left_ = std::clamp(left_, 0, std::max(0, widest_ + 2 * kMargin - width));
-    across.nPos = left_;
-    SetScrollInfo(Handle(), SB_HORZ, &across, TRUE);
-}
-
-void MemoView::Widen(int width) {
-    if (width <= widest_) return;
-    widest_ = width;
-    UpdateScrollBars();
-}
-
-void MemoView::ScrollTo(int top_line, int left) {
-    const int rows = Rows();
-    const int width = static_cast<int>(ClientSize(Handle()).cx);
-    top_line = std::clamp(top_line, 0, std::max(0, document_.LineCount() - rows));
-    left = std::clamp(left, 0, std::max(0, widest_ + 2 * kMargin - width));
-    if (top_line == top_line_ && left == left_) return;
-    top_line_ = top_line;
-    left_ = left;
-    SetScrollPos(Handle(), SB_VERT, top_line_, TRUE);
-    SetScrollPos(Handle(), SB_HORZ, left_, TRUE);
-    InvalidateRect(Handle(), nullptr, FALSE);
-    PlaceCaret();
+    if (caret >= 0) {
+        const RECT bar{x + metrics.XOf(caret), y, x + metrics.XOf(caret) + 1, y + pitch_};
+        FillRect(drawing_dc_, &bar, GetSysColorBrush(COLOR_WINDOWTEXT));
+    }
 }
 
 void MemoView::OnScroll(int bar, WORD request) {
     SCROLLINFO info = ScrollInfo(SIF_ALL);
     GetScrollInfo(Handle(), bar, &info);
-    const bool down = bar == SB_VERT;
-    const int step = down ? 1 : kSidewaysStep;
+    const int step = bar == SB_VERT ? 1 : MemoEditor::kSidewaysStep;
     int position = info.nPos;
     switch (request) {
         case SB_LINEUP: position -= step; break;
@@ -197,103 +161,70 @@ void MemoView::OnScroll(int bar, WORD request) {
         case SB_BOTTOM: position = info.nMax; break;
         default: return;
     }
-    if (down)
-        ScrollTo(position, left_);
+    if (bar == SB_VERT)
+        editor_.ScrollTo(position, editor_.Left());
     else
-        ScrollTo(top_line_, position);
-}
-
-void MemoView::EnsureCaretVisible() {
-    const TextPosition caret = document_.Caret();
-    int top = top_line_;
-    if (caret.line < top)
-        top = caret.line;
-    else if (caret.line >= top + Rows())
-        top = caret.line - Rows() + 1;
-
-    const MemoLineMetrics metrics = Measured(caret.line);
-    Widen(metrics.Width());
-    const int x = metrics.XOf(caret.column);
-    const int visible = static_cast<int>(ClientSize(Handle()).cx) - 2 * kMargin;
-    int left = left_;
-    if (x < left)
-        left = x;
-    else if (x > left + visible)
-        left = x - visible;
-    ScrollTo(top, left);
-}
-
-void MemoView::PlaceCaret() {
-    if (!has_caret_) return;
-    const TextPosition caret = document_.Caret();
-    const POINT origin = Origin(caret.line);
-    SetCaretPos(origin.x + Measured(caret.line).XOf(caret.column), origin.y);
+        editor_.ScrollTo(editor_.TopLine(), position);
 }
 
 std::optional<LRESULT> MemoView::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-    const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+    if (accessibility_)
+        if (const std::optional<LRESULT> answer = accessibility_->OnMessage(message, wparam, lparam)) return answer;
+    const MemoPoint at{static_cast<double>(GET_X_LPARAM(lparam)), static_cast<double>(GET_Y_LPARAM(lparam))};
     switch (message) {
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_SIZE:
-            UpdateScrollBars();
-            InvalidateRect(Handle(), nullptr, FALSE);
-            return 0;
+        case WM_PAINT: Paint(); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_SIZE: Resized(); return 0;
         case WM_TIMER:
-            if (wparam != kBatchTimer) return std::nullopt;
-            ShowBatch();
-            return 0;
+            for (const MemoTimer timer : {MemoTimer::kBatch, MemoTimer::kBlink, MemoTimer::kAutoscroll}) {
+                if (wparam != TimerId(timer)) continue;
+                editor_.TimerFired(timer);
+                return 0;
+            }
+            return std::nullopt;
         case WM_VSCROLL:
-        case WM_HSCROLL:
-            OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wparam));
-            return 0;
-        case WM_MOUSEWHEEL: {
-            UINT lines = 3;
-            SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-            ScrollTo(top_line_ - GET_WHEEL_DELTA_WPARAM(wparam) * static_cast<int>(lines) / WHEEL_DELTA, left_);
+        case WM_HSCROLL: OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wparam)); return 0;
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL: {
+            const int delta = GET_WHEEL_DELTA_WPARAM(wparam);
+            editor_.Wheel(message == WM_MOUSEWHEEL ? delta : -delta, message == WM_MOUSEHWHEEL);
             return 0;
         }
         case WM_SETFOCUS:
-            CreateCaret(Handle(), nullptr, 1, pitch_);
-            has_caret_ = true;
-            PlaceCaret();
-            ShowCaret(Handle());
-            return 0;
         case WM_KILLFOCUS:
-            has_caret_ = false;
-            DestroyCaret();
+            editor_.FocusChanged(message == WM_SETFOCUS);
+            Repaint();
             return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_KEYDOWN:
             if (KeyDown(wparam)) return 0;
             return std::nullopt;
-        case WM_CHAR:
-            Character(static_cast<wchar_t>(wparam));
-            return 0;
+        case WM_CHAR: Character(static_cast<wchar_t>(wparam)); return 0;
         case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
             ::SetFocus(Handle());
             SetCapture(Handle());
-            ButtonDown(at, (wparam & MK_SHIFT) != 0);
+            editor_.Press(at, GetMessageTime(), (wparam & MK_SHIFT) != 0, message == WM_LBUTTONDBLCLK);
             return 0;
         case WM_MOUSEMOVE:
-            if (selecting_ && (wparam & MK_LBUTTON) != 0) Drag(at);
+            if ((wparam & MK_LBUTTON) != 0) editor_.Drag(at);
             return 0;
         case WM_LBUTTONUP:
-            selecting_ = false;
+            editor_.Release();
             ReleaseCapture();
             return 0;
-        case WM_LBUTTONDBLCLK:
-            DoubleClick(at);
+        case WM_CAPTURECHANGED: editor_.Release(); return 0;
+        case WM_CONTEXTMENU: {
+            if (GET_X_LPARAM(lparam) == -1 && GET_Y_LPARAM(lparam) == -1) {
+                editor_.ContextMenu(std::nullopt);
+                return 0;
+            }
+            POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+            ScreenToClient(Handle(), &point);
+            editor_.ContextMenu(MemoPoint{static_cast<double>(point.x), static_cast<double>(point.y)});
             return 0;
-        case WM_CONTEXTMENU:
-            ContextMenu(at);
-            return 0;
-        default:
-            return std::nullopt;
+        }
+        default: return std::nullopt;
     }
 }
 

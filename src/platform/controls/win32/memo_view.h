@@ -1,94 +1,79 @@
-// The memo's window: shows a MemoDocument one row per line, never wrapped, with both
-// scroll bars, and passes the user's keys, mouse and clipboard on to the document. It
-// measures only the lines in view, so drawing and scrolling cost the same however long
-// the text grows, and shows the program's lines in batches.
+// The memo's window: the Win32 surface of a MemoEditor. It measures and draws the lines the
+// editor asks for, keeping each line's measures until the line changes, and passes the
+// window's keys, mouse, wheel, scroll bars, focus and timers on to the editor.
 #pragma once
 
 #include <windows.h>
 
 #include <optional>
+#include <unordered_map>
 
-#include "controls/caret_motion.h"
+#include "controls/memo_editor.h"
+#include "memo_accessible.h"
 #include "memo_line_metrics.h"
 #include "native_control.h"
 #include "peers/memo_peer.h"
 
 namespace velkoran {
 
-class MemoView : public WindowedOn<MemoPeer>, private MemoLayout {
+class MemoView : public WindowedOn<MemoPeer>, private MemoSurface, private MemoCanvas {
 public:
-    // At most this long between a line's arrival and the screen showing it.
-    static constexpr UINT kBatchMilliseconds = 30;
-    // Space between the frame and the text.
-    static constexpr int kMargin = 4;
-
     MemoView(ContainerPeer& parent, MemoDocument& document);
     ~MemoView() override;
 
-    void ProgramChanged(MemoDocument::ProgramChange change) override;
-    void ShowBatch() override;
+    MemoEditor& Editor() { return editor_; }
+
+    void ProgramChanged(MemoDocument::ProgramChange change) override { editor_.ProgramChanged(change); }
+    void ShowBatch() override { editor_.ShowBatch(); }
 
 protected:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
 private:
-    MemoLineMetrics Measured(int line) const;
-    // What the caret's motions ask of the text as shown.
-    int StepInLine(int line, int column, bool next, bool words) const override;
-    double XOf(int line, int column) const override;
-    int ColumnAt(int line, double x) const override;
-    int Rows() const override;
-    void ScrollRows(int rows) override;
-    POINT Origin(int line) const;
-    TextPosition PositionAt(POINT point) const;
-
+    const MemoLineMetrics& Measured(int line) const;
+    void Resized();
     void Paint();
-    void PaintLine(HDC dc, int line, TextPosition from, TextPosition to) const;
-    void ScrollTo(int top_line, int left);
     void OnScroll(int bar, WORD request);
-    void UpdateScrollBars();
-    void Widen(int width);
-    void EnsureCaretVisible();
-    void PlaceCaret();
-
     // memo_keys.cpp
     bool KeyDown(WPARAM key);
     void Character(wchar_t unit);
 
+    // MemoSurface
+    int Pitch() const override { return pitch_; }
+    int ViewWidth() const override;
+    int ViewHeight() const override;
+    double XOf(int line, int column) const override { return Measured(line).XOf(column); }
+    int ColumnAt(int line, double x) const override;
+    double LineWidth(int line) const override { return Measured(line).Width(); }
+    int StepInLine(int line, int column, bool next, bool words) const override;
+    void LinesChangedFrom(int line) override;
+    double CaretWidth() const override { return 1; }
+    void SetScrollBars(const MemoScrollBars& bars) override;
+    void Repaint() override { InvalidateRect(Handle(), nullptr, FALSE); }
+    void Repaint(MemoRect rect) override;
+    void StartTimer(MemoTimer timer, int milliseconds) override;
+    void StopTimer(MemoTimer timer) override;
+    MemoHints Hints() const override;
+    // memo_clipboard.cpp
+    std::u16string ClipboardText() const override;
+    void SetClipboardText(std::u16string_view text) override;
     // memo_mouse.cpp
-    void ButtonDown(POINT at, bool shift);
-    void Drag(POINT at);
-    void DoubleClick(POINT at);
-    void ContextMenu(POINT screen_at);
+    std::optional<MemoCommand> ChooseFromMenu(std::span<const MemoMenuEntry> entries, MemoPoint at) override;
+    // MemoCanvas, while painting.
+    void DrawLine(int line, MemoPoint origin, int selected_from, int selected_to, int caret) override;
 
-    // memo_commands.cpp
-    void Copy();
-    void Cut();
-    void Paste();
-    void Undo();
-    void Redo();
-    void EraseSelection();
-    void SelectAll();
-    // Shows what the user's change or move left: the scroll bars, the caret in view.
-    void Changed();
-    void Moved();
-
-    MemoDocument& document_;
-    HDC measuring_dc_;
+    const MemoDocument& document_;
+    // The view is drawn off screen, into this context's bitmap, and the lines are shaped
+    // for it: a shaped line draws on the context it was shaped for.
+    HDC drawing_dc_;
+    HBITMAP back_buffer_ = nullptr;
     int pitch_;
-    int top_line_ = 0;
-    int left_ = 0;
-    // The widest line measured so far: the sideways scroll reaches it.
-    int widest_ = 0;
-    bool batch_waiting_ = false;
-    bool has_caret_ = false;
-    CaretMover caret_;
-    bool selecting_ = false;
-    // A third click soon after a double click selects the whole line.
-    DWORD double_click_time_ = 0;
-    POINT double_click_at_{};
-    bool after_double_click_ = false;
+    // The lines measured since they last changed; a line is measured once per change.
+    mutable std::unordered_map<int, MemoLineMetrics> measured_;
     wchar_t high_surrogate_ = 0;
+    MemoEditor editor_;
+    // Once the window exists.
+    std::optional<MemoAccessibility> accessibility_;
 };
 
 }  // namespace velkoran

@@ -3,6 +3,7 @@
 // refers to.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     std::optional<TextChange> Redo();
     bool CanUndo() const { return !done_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }
+    // How many changes there are to undo.
+    std::size_t Depth() const { return done_.size(); }
+    void ForgetRedone() { undone_.clear(); }
     void Clear();
 
 private:

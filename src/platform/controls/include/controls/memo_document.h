@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "edit_history.h"
 #include "line_store.h"
@@ -27,6 +28,8 @@ public:
     // Told of each change the program makes; whoever passes on the user's changes knows
     // of those already.
     std::function<void(ProgramChange)> on_program_change;
+    // Told of each change of the user's (editing, undo, redo) as the text took it.
+    std::function<void(const TextChange&)> on_edit;
 
     // What the user sees: never less than one line, an empty memo showing one empty line.
     int LineCount() const { return lines_.Size(); }
@@ -67,12 +70,20 @@ private:
     TextPosition Replace(TextPosition from, TextPosition to, std::u16string_view text);
     void Change(TextPosition from, TextPosition to, std::u16string_view text, bool may_join);
     void ReplaceSelection(std::u16string_view text, bool may_join);
+    // Takes a change of the history back (`undo`) or makes it again.
+    void Apply(const TextChange& change, bool undo, std::size_t from_depth, std::size_t to_depth);
+    // The empty lines the history counts above the text at `depth`.
+    int Hidden(std::size_t depth) const;
     void Emptied();
 
     LineStore lines_;
     EditHistory history_;
     TextPosition caret_;
     TextPosition anchor_;
+    // The history's depths at which the program's lines came into an emptied text. From
+    // each on, the history counts that empty line as still there above the program's
+    // lines, so that the user's changes before it stay undoable.
+    std::vector<std::size_t> emptied_at_;
 };
 
 }  // namespace velkoran

@@ -1,0 +1,198 @@
+// The Win32 memo as the system drives it: real window messages for keys, characters,
+// the mouse and the context menu, and the system's clipboard.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/application.h"
+#include "controls/form.h"
+#include "controls/memo.h"
+#include "controls_testing/user.h"
+#include "peer_of.h"
+#include "win32/memo_view.h"
+
+namespace velkoran {
+namespace {
+
+class WindowSystem : public ::testing::Environment {
+public:
+    void SetUp() override { Application->Initialize(); }
+    void TearDown() override { seam::ShutDownWindowSystem(); }
+};
+
+const bool kWindowSystem = (::testing::AddGlobalTestEnvironment(new WindowSystem), true);
+
+// What the context menu showed, each entry's text and whether it could be chosen, and the
+// key that then chose one.
+struct MenuSeen {
+    std::vector<std::wstring> entries;
+    WPARAM key = VK_ESCAPE;
+};
+MenuSeen* menu_seen = nullptr;
+
+void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND popup = FindWindowW(L"#32768", nullptr);
+    if (popup == nullptr) return;
+    KillTimer(nullptr, timer);
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        if (text[0] == L'\0') continue;
+        const bool grayed = (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
+        menu_seen->entries.push_back(std::wstring(text) + (grayed ? L"-" : L"+"));
+    }
+    PostMessageW(popup, menu_seen->key == VK_ESCAPE ? WM_KEYDOWN : WM_CHAR, menu_seen->key, 0);
+}
+
+class Win32MemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        memo = new TMemo(&form);
+        memo->SetBounds(0, 0, 300, 200);
+        form.SetClientSize(300, 200);
+        form.Show();
+        window = HandleOf(PeerOf<MemoPeer>(*memo));
+        SetFocus(window);
+        Hold({});
+    }
+    void TearDown() override { Hold({}); }
+
+    void Add(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) memo->Lines().Add(line);
+        FlushPendingMemoLines();
+    }
+    std::vector<std::u16string> Lines() const {
+        const auto& document = dynamic_cast<const MemoDocument&>(memo->Lines());
+        std::vector<std::u16string> lines;
+        for (int i = 0; i < document.Count(); ++i) lines.push_back(document.LineText(i));
+        return lines;
+    }
+    std::u16string Selected() const { return dynamic_cast<const MemoDocument&>(memo->Lines()).SelectedText(); }
+
+    // The modifier keys down, as the thread's key state says.
+    static void Hold(std::initializer_list<int> keys) {
+        BYTE state[256] = {};
+        for (const int key : keys) state[key] = 0x80;
+        SetKeyboardState(state);
+    }
+    void Key(WPARAM key, std::initializer_list<int> held = {}) {
+        Hold(held);
+        SendMessageW(window, WM_KEYDOWN, key, 1);
+        SendMessageW(window, WM_KEYUP, key, 0xC0000001);
+        Hold({});
+    }
+    void Type(const std::wstring& text) {
+        for (const wchar_t c : text) SendMessageW(window, WM_CHAR, c, 1);
+    }
+    // The middle of the row of `line`, `x` pixels into it.
+    LPARAM At(int line, int x) const {
+        const auto& view = dynamic_cast<MemoView&>(PeerOf<MemoPeer>(*memo));
+        const int pitch = [&] {
+            const MemoRect rect = const_cast<MemoView&>(view).Editor().RectOf({line, 0});
+            return rect.bottom - rect.top;
+        }();
+        return MAKELPARAM(MemoEditor::kMargin + x, MemoEditor::kMargin + line * pitch + pitch / 2);
+    }
+    static std::wstring ClipboardText() {
+        std::wstring text;
+        if (!OpenClipboard(nullptr)) return text;
+        if (const HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+            text = static_cast<const wchar_t*>(GlobalLock(memory));
+            GlobalUnlock(memory);
+        }
+        CloseClipboard();
+        return text;
+    }
+    static void SetClipboard(const std::wstring& text) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+    }
+
+    TForm form;
+    TMemo* memo = nullptr;
+    HWND window = nullptr;
+};
+
+TEST_F(Win32MemoTest, KeysAndCharactersEditTheText) {
+    Add({"hello world", "second"});
+    Key(VK_END);
+    Type(L"!");
+    Key(VK_RETURN);
+    Type(L"\u0436\xD83D\xDE00");
+    Key(VK_BACK);
+    Key(VK_DOWN);
+    Key(VK_HOME, {VK_CONTROL});
+    Key(VK_RIGHT, {VK_CONTROL, VK_SHIFT});
+    Key(VK_DELETE);
+    EXPECT_EQ(Lines(), (std::vector<std::u16string>{u"world!", u"\u0436", u"second"}));
+    Key('Z', {VK_CONTROL});
+    Key('Z', {VK_CONTROL});
+    EXPECT_EQ(Lines(), (std::vector<std::u16string>{u"hello world!", u"\u0436\U0001F600", u"second"}));
+    Key('Y', {VK_CONTROL});
+    Key('A', {VK_CONTROL});
+    Type(L"x");
+    EXPECT_EQ(Lines(), (std::vector<std::u16string>{u"x"}));
+}
+
+TEST_F(Win32MemoTest, TheMouseClicksDragsAndDoubleClicks) {
+    Add({"alpha beta", "gamma"});
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(0, 1));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(0, 1));
+    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, At(0, 40));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(0, 40));
+    EXPECT_EQ(Selected(), u"beta");
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(0, 40));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(0, 40));
+    EXPECT_EQ(Selected(), u"alpha beta\n");
+
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(0, 0));
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, At(1, 200));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(1, 200));
+    EXPECT_EQ(Selected(), u"alpha beta\ngamma");
+    SendMessageW(window, WM_MOUSEMOVE, 0, At(0, 0));
+    EXPECT_EQ(Selected(), u"alpha beta\ngamma");
+}
+
+TEST_F(Win32MemoTest, TheClipboardTakesAndGivesLinesEndedByCrLf) {
+    Add({"first", "second"});
+    Key(VK_END, {VK_CONTROL, VK_SHIFT});
+    Key('C', {VK_CONTROL});
+    EXPECT_EQ(ClipboardText(), L"first\r\nsecond");
+    SetClipboard(L"a\r\nb\rc");
+    Key('V', {VK_CONTROL});
+    EXPECT_EQ(Lines(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+    Key(VK_HOME, {VK_CONTROL, VK_SHIFT});
+    Key(VK_DELETE, {VK_SHIFT});
+    EXPECT_EQ(ClipboardText(), L"a\r\nb\r\nc");
+    EXPECT_EQ(Lines(), std::vector<std::u16string>{});
+}
+
+TEST_F(Win32MemoTest, TheContextMenuOffersTheEditingCommands) {
+    Add({"alpha"});
+    Key(VK_END, {VK_SHIFT});
+    SetClipboard(L"x");
+    MenuSeen seen{{}, 'c'};
+    menu_seen = &seen;
+    SetTimer(nullptr, 0, 50, ReadMenu);
+    SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1));
+    EXPECT_EQ(seen.entries, (std::vector<std::wstring>{L"&Undo\tCtrl+Z-", L"&Redo\tCtrl+Y-", L"Cu&t\tCtrl+X+",
+                                                        L"&Copy\tCtrl+C+", L"&Paste\tCtrl+V+", L"Delete+",
+                                                        L"Select All\tCtrl+A+"}));
+    EXPECT_EQ(ClipboardText(), L"alpha");
+    menu_seen = nullptr;
+}
+
+}  // namespace
+}  // namespace velkoran
