@@ -3,16 +3,16 @@
 //
 // A pass of Qt's loop ends in a poll() of its descriptors even when nothing waits, which
 // made the pump the walk's largest cost after the file reads. Where GLib runs the loop, as
-// it does for Qt on Linux, the loop's own steps are run up to that question instead: Qt's
-// sources say without it whether an event was posted, another thread woke the loop (the
-// window system's input arrives so), a timer is due or window system events are queued.
-// Only socket descriptors need the poll; a full pass every few milliseconds covers them.
+// it does for Qt on Linux, only the pass's first step is run, which asks each source
+// whether it is ready: Qt's sources tell so whether an event was posted, another thread
+// woke the loop (the window system's input arrives so), a timer is due or window system
+// events are queued. Only socket descriptors need the poll; a full pass every few
+// milliseconds covers them.
 #include <glib.h>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <vector>
 
 #include "peers/toolkit.h"
 
@@ -29,21 +29,12 @@ GMainContext* GlibContextOfQtLoop() {
     return dispatcher != nullptr && dispatcher->inherits("QEventDispatcherGlib") ? g_main_context_default() : nullptr;
 }
 
-// Whether one of the context's sources is ready, taking every descriptor as quiet.
+// Whether one of the context's sources is ready without asking the system about its
+// descriptors: the first step of a loop pass, which the pass itself would begin with.
 bool SourceReady(GMainContext* context) {
     if (!g_main_context_acquire(context)) return true;
     gint priority = 0;
-    bool ready = g_main_context_prepare(context, &priority) != FALSE;
-    if (!ready) {
-        static std::vector<GPollFD> descriptors(8);
-        gint timeout = 0;
-        gint count;
-        while ((count = g_main_context_query(context, priority, &timeout, descriptors.data(),
-                                             static_cast<gint>(descriptors.size()))) > static_cast<gint>(descriptors.size()))
-            descriptors.resize(static_cast<std::size_t>(count));
-        for (GPollFD& descriptor : descriptors) descriptor.revents = 0;
-        ready = g_main_context_check(context, priority, descriptors.data(), count) != FALSE;
-    }
+    const bool ready = g_main_context_prepare(context, &priority) != FALSE;
     g_main_context_release(context);
     return ready;
 }
