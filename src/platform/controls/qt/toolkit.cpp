@@ -1,4 +1,5 @@
-// The Qt application behind the control layer: set up, its event loop, and taken down.
+// The Qt application behind the control layer: set up, its event loop, and taken down; the
+// walk's event pump is event_pump.cpp.
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
@@ -54,7 +55,5 @@ void RunEventLoop() { QApplication::exec(); }
 // exit() rather than quit(), which would first ask every window to close and give up if
 // one refused; it ends the modal loops running inside the program's loop as well.
 void QuitEventLoop() { QCoreApplication::exit(0); }
-
-void ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace velkoran
