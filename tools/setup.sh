@@ -15,6 +15,7 @@ packages=(
   dpkg-dev file lintian desktop-file-utils man-db librsvg2-bin bash-completion
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   googletest wine64 fonts-wine zip locales
+  wixl msitools faketime
 )
 
 missing=()
