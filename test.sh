@@ -37,3 +37,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-windows/x86_64 --
 tests/windows/same_as_linux.sh build/src/cli/velkoran-scan build-windows/x86_64/velkoran-scan.exe
 # velkoran.exe driven by real keys under Wine on a virtual display: SCAN with the log on.
 tests/windows_e2e/run.sh build-windows/x86_64/velkoran.exe
+# The installer under Wine in a prefix of its own: installed, run, upgraded and removed.
+tests/windows_install/run.sh build-windows
+# The windows' layout at 96, 120 and 144 DPI, and the completion message on a narrow screen.
+tests/windows_layout/run.sh build-windows/x86_64

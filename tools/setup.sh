@@ -20,6 +20,7 @@ packages=(
   googletest wine64 fonts-wine zip locales
   qemu-user-static
   dbus at-spi2-core python3-pyatspi
+  wixl msitools faketime
 )
 
 missing=()

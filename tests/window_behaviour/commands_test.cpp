@@ -5,6 +5,10 @@
 #include <cctype>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "controls/application.h"
 #include "controls_testing/modal_answers.h"
 #include "controls_testing/user.h"
@@ -55,12 +59,20 @@ TEST_F(CommandsTest, FileChoosesSingleFileMode) {
     EXPECT_EQ(answers.Met(), (std::vector<std::string>{"file dialog", "стартовый путь", "velkoran"}));
 }
 
-// Opening a line enters its folder; OK means folder mode, and the window keeps its folder
-// for the next showing.
+// Hidden and system folders are not listed. Opening a line enters its folder; OK means
+// folder mode, and the window keeps its folder for the next showing.
 TEST_F(CommandsTest, DirPicksTheStartFolder) {
     start_.Folder("sub/deeper");
     start_.Folder("Other");
     start_.Folder(".hidden");
+#ifdef _WIN32
+    // Windows hides a folder by its attributes, whatever its name.
+    for (const auto& [name, attribute] : {std::pair{"marked-hidden", FILE_ATTRIBUTE_HIDDEN},
+                                          std::pair{"marked-system", FILE_ATTRIBUTE_SYSTEM}}) {
+        start_.Folder(name);
+        ASSERT_NE(SetFileAttributesA(start_.Path(name).c_str(), attribute), 0);
+    }
+#endif
     const WindowSession program(start_.Root(), home_.Root());
     Form1->OpenDialog1->AnswerNextExecuteForTesting(std::nullopt);
     seam::Click(*Form1->Button3);

@@ -17,13 +17,13 @@ namespace {
 
 std::u16string Shown(const std::string& name) { return ToolkitCodec().Decode(name, LineKind::kPath); }
 
-// The visible subfolders' names, sorted as a person reads them.
+// The visible subfolders' names (neither hidden nor system, nor named with a leading dot), sorted as a person reads them.
 std::vector<std::string> SortedSubfolders(const std::string& folder) {
     FolderListing listing;
     ListFolder(folder, listing);
     std::vector<std::string> names;
     for (const FolderEntry& entry : listing.entries)
-        if (entry.kind == EntryKind::kFolder && !entry.name.empty() && entry.name.front() != '.')
+        if (entry.kind == EntryKind::kFolder && !entry.hidden && !entry.name.empty() && entry.name.front() != '.')
             names.push_back(entry.name);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const int order = CompareIgnoringCase(Shown(a), Shown(b));

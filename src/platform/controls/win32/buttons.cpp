@@ -89,14 +89,15 @@ private:
         if (on_user_checked) on_user_checked();
     }
 
-    // The next or previous enabled radio button of the same parent, wrapping round: the
-    // arrow keys move within a group.
+    // The next or previous enabled radio button of the same parent, in the order they were
+    // made, wrapping round: the arrow keys move within a group. Each control lies over
+    // those made before it.
     RadioButton* Sibling(bool forward) const {
         const HWND parent = GetParent(Handle());
         HWND at = Handle();
         for (;;) {
-            at = GetWindow(at, forward ? GW_HWNDNEXT : GW_HWNDPREV);
-            if (at == nullptr) at = GetWindow(GetWindow(parent, GW_CHILD), forward ? GW_HWNDFIRST : GW_HWNDLAST);
+            at = GetWindow(at, forward ? GW_HWNDPREV : GW_HWNDNEXT);
+            if (at == nullptr) at = GetWindow(GetWindow(parent, GW_CHILD), forward ? GW_HWNDLAST : GW_HWNDFIRST);
             if (at == Handle() || at == nullptr) return nullptr;
             auto* radio = dynamic_cast<RadioButton*>(NativeControl::Of(at));
             if (radio != nullptr && IsWindowEnabled(at) && IsWindowVisible(at)) return radio;

@@ -24,6 +24,11 @@ public:
 protected:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
         switch (message) {
+            case WM_SIZE:
+                // The system's group box redraws only what a new size uncovers: its frame
+                // and caption would stay where the old size put them.
+                InvalidateRect(Handle(), nullptr, TRUE);
+                return ContainerOn<GroupBoxPeer>::OnMessage(message, wparam, lparam);
             case WM_ERASEBKGND:
                 // The system's group box leaves its inside to the parent, which clips its
                 // children and so never paints there.

@@ -1,5 +1,6 @@
 // The start-path window's drive selector: a drop-down list on the system's COMBOBOX
 // class.
+#include "design_font.h"
 #include "native_control.h"
 #include "native_text.h"
 #include "peers/toolkit.h"
@@ -23,11 +24,13 @@ public:
     // dropped list. The field is sized after the move, which would size it anew from the
     // font.
     void SetBounds(const TRect& bounds) override {
-        MoveInParent(Handle(), {bounds.left, bounds.top, bounds.width, bounds.height + kDroppedHeight});
-        SetFieldHeight(bounds.height - kFieldFrame);
-        // The frame's own height depends on the system's look.
-        const int field = Bounds().height;
-        if (field != bounds.height) SetFieldHeight(bounds.height - kFieldFrame + bounds.height - field);
+        design_ = bounds;
+        Place(DpiOf(Handle()));
+    }
+    TRect Bounds() const override { return design_ ? *design_ : DesignBounds(); }
+    void OnDpiChanged(UINT dpi) override {
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont(dpi)), TRUE);
+        if (design_) Place(dpi);
     }
 
     void SetItems(const std::vector<std::u16string>& items) override {
@@ -68,10 +71,21 @@ protected:
     }
 
 private:
+    void Place(UINT dpi) {
+        const TRect pixels = ToPixels(*design_, dpi);
+        MoveInParent(Handle(), {pixels.left, pixels.top, pixels.width, pixels.height + ToPixels(kDroppedHeight, dpi)});
+        const int frame = ToPixels(kFieldFrame, dpi);
+        SetFieldHeight(pixels.height - frame);
+        // The frame's own height depends on the system's look.
+        const int field = BoundsInParent(Handle()).height;
+        if (field != pixels.height) SetFieldHeight(pixels.height - frame + pixels.height - field);
+    }
+
     void SetFieldHeight(int item_height) {
         SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item_height);
     }
 
+    std::optional<TRect> design_;
     int shown_index_ = -1;
     bool shown_before_ = false;
 };

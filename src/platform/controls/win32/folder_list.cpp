@@ -34,7 +34,7 @@ public:
                            WS_EX_CLIENTEDGE));
         // The list box asked its parent for the line height while it was being made,
         // before this peer could answer.
-        SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, kLineHeight);
+        SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, ToPixels(kLineHeight, DpiOf(Handle())));
     }
     ~FolderList() override {
         if (open_icon_ != nullptr) DestroyIcon(open_icon_);
@@ -49,6 +49,11 @@ public:
         SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(current), 0);
         SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
         InvalidateRect(Handle(), nullptr, TRUE);
+    }
+
+    void OnDpiChanged(UINT dpi) override {
+        WindowedOn<FolderListPeer>::OnDpiChanged(dpi);
+        SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, ToPixels(kLineHeight, dpi));
     }
 
 protected:
@@ -84,14 +89,17 @@ private:
         FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
         if (item.itemID >= lines_.size()) return;
         const FolderLine& line = lines_[item.itemID];
-        const int left = r.left + 1 + line.depth * kIndentPerLevel;
+        const UINT dpi = DpiOf(Handle());
+        const int left = r.left + ToPixels(1 + line.depth * kIndentPerLevel, dpi);
+        const int icon_size = ToPixels(kIconSize, dpi);
         const HICON icon = line.open ? open_icon_ : closed_icon_;
-        if (icon != nullptr) DrawIconEx(dc, left, r.top, icon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+        if (icon != nullptr) DrawIconEx(dc, left, r.top, icon, icon_size, icon_size, 0, nullptr, DI_NORMAL);
 
         const std::wstring text = Wide(line.text);
         SIZE size{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        RECT text_box{left + kIconSize + kTextGap, r.top, left + kIconSize + kTextGap + size.cx + 4, r.bottom};
+        const int text_left = left + icon_size + ToPixels(kTextGap, dpi);
+        RECT text_box{text_left, r.top, text_left + size.cx + ToPixels(4, dpi), r.bottom};
         const bool selected = (item.itemState & ODS_SELECTED) != 0;
         if (selected) FillRect(dc, &text_box, GetSysColorBrush(COLOR_HIGHLIGHT));
         SetBkMode(dc, TRANSPARENT);

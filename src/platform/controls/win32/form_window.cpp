@@ -41,6 +41,11 @@ BOOL CALLBACK TellShown(HWND child, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK ShowChildAtDpi(HWND child, LPARAM dpi) {
+    if (NativeControl* control = NativeControl::Of(child)) control->OnDpiChanged(static_cast<UINT>(dpi));
+    return TRUE;
+}
+
 class MenuEntry : public MenuItemPeer {
 public:
     MenuEntry(FormWindow& form, HMENU menu) : form_(form), menu_(menu), id_(form.AddMenuEntry(&on_click)) {
@@ -77,6 +82,7 @@ private:
 FormWindow::FormWindow() : ContainerOn<FormPeer>({}) {
     Attach(CreateWindowExW(0, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+    dpi_ = DpiOfWindow(Handle());
     LiveForms().push_back(this);
 }
 
@@ -96,7 +102,8 @@ FormWindow* FormWindow::Of(HWND any_window_of_it) {
 void FormWindow::SetCaption(const std::u16string& caption) { SetWindowText(Handle(), caption); }
 
 void FormWindow::SetPosition(int left, int top) {
-    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), nullptr, ToPixels(left, dpi_), ToPixels(top, dpi_), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::SetClientSize(int width, int height) {
@@ -107,7 +114,9 @@ void FormWindow::SetClientSize(int width, int height) {
 
 void FormWindow::FitClientSize() {
     if (client_width_ < 0) return;
-    RECT frame{0, 0, client_width_, client_height_};
+    const int width = ToPixels(client_width_, dpi_);
+    const int height = ToPixels(client_height_, dpi_);
+    RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)), menu_ != nullptr,
                        static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
     SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -116,8 +125,8 @@ void FormWindow::FitClientSize() {
     // may not share: the frame grows or shrinks by whatever the client area still lacks.
     RECT client{};
     GetClientRect(Handle(), &client);
-    const int missing_width = client_width_ - (client.right - client.left);
-    const int missing_height = client_height_ - (client.bottom - client.top);
+    const int missing_width = width - (client.right - client.left);
+    const int missing_height = height - (client.bottom - client.top);
     if (missing_width == 0 && missing_height == 0) return;
     SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left + missing_width,
                  frame.bottom - frame.top + missing_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -137,6 +146,16 @@ UINT FormWindow::AddMenuEntry(std::function<void()>* on_click) {
 }
 
 void FormWindow::MenuChanged() { DrawMenuBar(Handle()); }
+
+// Every control takes the font and place it has at the new DPI, the docked ones placed
+// anew by their containers, and the frame the system proposes.
+void FormWindow::ShowAtDpi(UINT dpi, const RECT& frame) {
+    dpi_ = dpi;
+    EnumChildWindows(Handle(), ShowChildAtDpi, static_cast<LPARAM>(dpi));
+    SetWindowPos(Handle(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (on_resized) on_resized();
+}
 
 void FormWindow::SetTabChain(const std::vector<WindowedPeer*>& chain) {
     chain_.clear();
@@ -236,10 +255,18 @@ std::optional<LRESULT> FormWindow::OnMessage(UINT message, WPARAM wparam, LPARAM
         case WM_SETFOCUS:
             if (RemembersFocus() && CanTakeFocus(remembered_focus_)) ::SetFocus(remembered_focus_);
             return 0;
+        case WM_DPICHANGED:
+            ShowAtDpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+            return 0;
         default:
             break;
     }
     return ContainerOn<FormPeer>::OnMessage(message, wparam, lparam);
+}
+
+UINT DpiOf(HWND handle) {
+    const FormWindow* form = FormWindow::Of(handle);
+    return form != nullptr ? form->Dpi() : DpiOfWindow(handle);
 }
 
 void NoteFocus(HWND control) {

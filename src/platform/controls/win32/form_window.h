@@ -41,12 +41,18 @@ public:
 
     static FormWindow* Of(HWND any_window_of_it);
 
+    // The DPI the window shows at: its monitor's when made, then each one the system moves
+    // it to.
+    UINT Dpi() const { return dpi_; }
+
 protected:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
 private:
     void FitClientSize();
+    void ShowAtDpi(UINT dpi, const RECT& frame);
 
+    UINT dpi_ = kDesignDpi;
     HMENU menu_ = nullptr;
     std::map<UINT, std::function<void()>*> menu_entries_;
     std::vector<HWND> chain_;

@@ -37,7 +37,29 @@ void NativeControl::Attach(HWND handle) {
     handle_ = handle;
     SetPropW(handle, kPeerProperty, this);
     SetWindowSubclass(handle, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont()), FALSE);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont(DpiOf(handle))), FALSE);
+}
+
+void NativeControl::OnDpiChanged(UINT dpi) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont(dpi)), TRUE);
+    if (design_bounds_) PlaceAt(*design_bounds_, dpi);
+}
+
+TRect NativeControl::DesignBounds() const {
+    const TRect pixels = BoundsInParent(handle_);
+    const UINT dpi = DpiOf(handle_);
+    // A control not yet placed at its window's new DPI (a container docking its controls
+    // as it is placed itself) is where the layer put it all the same.
+    if (design_bounds_ && (placed_at_dpi_ != dpi || ToPixels(*design_bounds_, dpi) == pixels)) return *design_bounds_;
+    return ToDesign(pixels, dpi);
+}
+
+void NativeControl::PlaceAt(const TRect& design) { PlaceAt(design, DpiOf(handle_)); }
+
+void NativeControl::PlaceAt(const TRect& design, UINT dpi) {
+    design_bounds_ = design;
+    placed_at_dpi_ = dpi;
+    MoveInParent(handle_, ToPixels(design, dpi));
 }
 
 LRESULT CALLBACK NativeControl::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
@@ -86,8 +108,13 @@ HWND HandleOf(const ControlPeer& peer) {
 }
 
 HWND CreateChild(const ControlPeer& parent, const wchar_t* window_class, DWORD style, DWORD ex_style) {
-    return CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                           HandleOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND child = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0,
+                                       0, 0, 0, HandleOf(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+    // A control made later lies over those made before it, as the layout stacks them: in a
+    // narrow window the log's group boxes cover the log switch rather than the switch
+    // cutting through their frames. The system puts each new child below its siblings.
+    SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return child;
 }
 
 TRect BoundsInParent(HWND handle) {
@@ -97,9 +124,11 @@ TRect BoundsInParent(HWND handle) {
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+// Drawn anew where it lands: bits copied from its old place would carry lines of the
+// frames around it.
 void MoveInParent(HWND handle, const TRect& bounds) {
     SetWindowPos(handle, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 bool HasStyle(HWND handle, DWORD style) { return (GetWindowLongW(handle, GWL_STYLE) & style) != 0; }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "dpi.h"
 #include "peers/control_peer.h"
 
 namespace velkoran {
@@ -27,6 +28,13 @@ public:
     // A WM_COMMAND, WM_NOTIFY or WM_DRAWITEM that this control sent to its parent and the
     // parent passed back to it.
     virtual std::optional<LRESULT> OnOwnNotice(UINT message, WPARAM wparam, LPARAM lparam);
+    // Its window now shows at `dpi`: the design font and place at that DPI.
+    virtual void OnDpiChanged(UINT dpi);
+
+    // Where the layer put it, in design units (pixels at 96 DPI): the place it was given,
+    // as long as it is still there, else the one its pixels give.
+    TRect DesignBounds() const;
+    void PlaceAt(const TRect& design);
 
     // The peer behind a window that one made, or null.
     static NativeControl* Of(HWND handle);
@@ -42,13 +50,21 @@ private:
                                       DWORD_PTR data);
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
+    void PlaceAt(const TRect& design, UINT dpi);
+
     HWND handle_ = nullptr;
+    std::optional<TRect> design_bounds_;
+    UINT placed_at_dpi_ = kDesignDpi;
 };
 
 // A child window of `parent`'s client area, shown, in the design font.
 HWND CreateChild(const ControlPeer& parent, const wchar_t* window_class, DWORD style, DWORD ex_style = 0);
 HWND HandleOf(const ControlPeer& peer);
 
+// The DPI of the window that holds `handle`.
+UINT DpiOf(HWND handle);
+
+// In pixels.
 TRect BoundsInParent(HWND handle);
 void MoveInParent(HWND handle, const TRect& bounds);
 bool HasStyle(HWND handle, DWORD style);
@@ -66,8 +82,8 @@ void DropFocus(HWND handle);
 template <class Interface>
 class ControlOn : public Interface, public NativeControl {
 public:
-    TRect Bounds() const override { return BoundsInParent(Handle()); }
-    void SetBounds(const TRect& bounds) override { MoveInParent(Handle(), bounds); }
+    TRect Bounds() const override { return DesignBounds(); }
+    void SetBounds(const TRect& bounds) override { PlaceAt(bounds); }
     bool Enabled() const override { return !HasStyle(Handle(), WS_DISABLED); }
     void SetEnabled(bool enabled) override { EnableWindow(Handle(), enabled); }
     bool Visible() const override { return HasStyle(Handle(), WS_VISIBLE); }
@@ -85,10 +101,18 @@ public:
 template <class Interface>
 class ContainerOn : public WindowedOn<Interface> {
 public:
+    // What the client area holds in whole design units, so that docked controls stay
+    // inside it.
     TRect DockArea() const override {
         RECT client{};
         GetClientRect(this->Handle(), &client);
-        return insets_.Inside(client.right, client.bottom);
+        const UINT dpi = DpiOf(this->Handle());
+        return insets_.Inside(DesignWithin(client.right, dpi), DesignWithin(client.bottom, dpi));
+    }
+    // Its docked controls are placed anew at the new DPI.
+    void OnDpiChanged(UINT dpi) override {
+        NativeControl::OnDpiChanged(dpi);
+        if (this->on_resized) this->on_resized();
     }
 
 protected:

@@ -15,16 +15,22 @@ public:
 
     void SetTextAndFit(const std::u16string& text) override {
         SetWindowText(Handle(), text);
-        const HDC dc = GetDC(Handle());
-        const HGDIOBJ before = SelectObject(dc, DesignFont());
-        const std::wstring wide = Wide(text);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, before);
-        ReleaseDC(Handle(), dc);
-        SetWindowPos(Handle(), nullptr, 0, 0, size.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Fit(DpiOf(Handle()));
+    }
+    // Text does not grow in step with the DPI: the label is measured again.
+    void OnDpiChanged(UINT dpi) override {
+        ControlOn<LabelPeer>::OnDpiChanged(dpi);
+        Fit(dpi);
+    }
+
+private:
+    // As large as its text in the design font at `dpi`, in whole design units.
+    void Fit(UINT dpi) {
+        const SIZE size = TextExtent(Handle(), DesignFont(dpi), Wide(WindowText(Handle())));
+        TRect bounds = DesignBounds();
+        bounds.width = DesignCovering(bounds.left, size.cx, dpi);
+        bounds.height = DesignCovering(bounds.top, size.cy, dpi);
+        PlaceAt(bounds);
     }
 };
 

@@ -8,6 +8,14 @@ namespace velkoran {
 
 namespace {
 
+// The program file's icon at `size` pixels (resource 1), or the system's application icon
+// for a program that has none.
+HICON ProgramIcon(int size) {
+    if (const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0))
+        return static_cast<HICON>(icon);
+    return LoadIconW(nullptr, IDI_APPLICATION);
+}
+
 // A window's own procedure is the peer's subclass; the class adds only the defaults.
 void Register(const wchar_t* name, UINT style, HBRUSH background, const wchar_t* cursor) {
     WNDCLASSEXW window_class{};
@@ -17,7 +25,8 @@ void Register(const wchar_t* name, UINT style, HBRUSH background, const wchar_t*
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.hCursor = LoadCursorW(nullptr, cursor);
     window_class.hbrBackground = background;
-    window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    window_class.hIcon = ProgramIcon(GetSystemMetrics(SM_CXICON));
+    window_class.hIconSm = ProgramIcon(GetSystemMetrics(SM_CXSMICON));
     window_class.lpszClassName = name;
     RegisterClassExW(&window_class);
 }

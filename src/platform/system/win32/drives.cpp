@@ -16,11 +16,24 @@ std::optional<std::vector<TDrive>>& DrivesOverride() {
     return drives;
 }
 
+// MPR.DLL is not one of the system's known DLLs: imported, a file of its name beside the
+// program would be loaded in its place. It is loaded from the system folder when needed.
+decltype(&::WNetGetConnectionW) NetworkConnectionCall() {
+    static const auto call = [] {
+        const HMODULE mpr = ::LoadLibraryExW(L"mpr.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return mpr == nullptr ? nullptr
+                              : reinterpret_cast<decltype(&::WNetGetConnectionW)>(reinterpret_cast<void (*)()>(
+                                    ::GetProcAddress(mpr, "WNetGetConnectionW")));
+    }();
+    return call;
+}
+
 std::string NetworkName(wchar_t letter) {
     const wchar_t local[] = {letter, L':', L'\0'};
     wchar_t remote[MAX_PATH + 1] = {};
     DWORD length = MAX_PATH;
-    if (::WNetGetConnectionW(local, remote, &length) != NO_ERROR) return {};
+    const auto get_connection = NetworkConnectionCall();
+    if (get_connection == nullptr || get_connection(local, remote, &length) != NO_ERROR) return {};
     return Utf8Of(remote);
 }
 

@@ -43,7 +43,9 @@ bool ListFolder(const std::string& folder, FolderListing& listing) {
     // label, directory, archive): hidden and system files are read and such folders walked.
     for (;;) {
         const bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        listing.entries.push_back({Utf8Of(found.cFileName), is_folder ? EntryKind::kFolder : EntryKind::kFile});
+        const bool hidden = (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+        listing.entries.push_back(
+            {Utf8Of(found.cFileName), is_folder ? EntryKind::kFolder : EntryKind::kFile, hidden});
         if (::FindNextFileW(search, &found) == 0) break;
     }
     const DWORD error = ::GetLastError();

@@ -17,6 +17,9 @@ enum class EntryKind {
 struct FolderEntry {
     std::string name;
     EntryKind kind;
+    // Marked hidden or system by the file system (Windows); a walk reads it all the same,
+    // but the folder list does not show it.
+    bool hidden = false;
 };
 
 struct FolderIdentity {
