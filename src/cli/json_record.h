@@ -21,5 +21,6 @@ struct JsonRecord {
     std::string after;
 };
 JsonRecord JsonRecordOf(const std::string& path, const std::string& version);
+JsonRecord JsonRecordOf(const std::string& path, std::string&& version) = delete;
 
 }  // namespace velkoran::cli

@@ -37,7 +37,8 @@ TEST(RepairedUtf8Test, EachByteOutsideAWellFormedSequenceBecomesOneReplacement) 
 }
 
 TEST(JsonRecordTest, EscapesEveryControlByteOfThePathDeleteIncluded) {
-    const JsonRecord record = JsonRecordOf("fw/a\x7F" "b\x01\x1B\n.bin", "1.0");
+    const std::string version = "1.0";
+    const JsonRecord record = JsonRecordOf("fw/a\x7F" "b\x01\x1B\n.bin", version);
     EXPECT_EQ(record.before + std::string(record.version) + record.after,
               "{\"path\":\"fw/a\\u007fb\\u0001\\u001b\\n.bin\",\"version\":\"1.0\",\"found\":true}\n");
 }
