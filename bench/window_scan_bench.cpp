@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "controls/application.h"
+#include "peers/toolkit.h"
 #include "system/failure.h"
 #include "qt/memo_view.h"
 #include "qt/widget_of.h"
@@ -148,5 +149,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_scan_bench: %s\n", ErrorReportText(failure.what()).c_str());
     }
     Application->DestroyForms();
+    // Taken down now, as the program does, not by the exit handlers after the toolkit's
+    // own globals are gone.
+    ShutDownToolkit();
     return status;
 }
