@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/memo_spoken_name.h"
+#include "system/system_dll.h"
 
 namespace velkoran {
 
@@ -19,16 +20,9 @@ struct Oleacc {
 };
 
 const Oleacc& LoadedOleacc() {
-    static const Oleacc oleacc = [] {
-        Oleacc loaded;
-        if (const HMODULE module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            loaded.lresult_from_object =
-                reinterpret_cast<LPFNLRESULTFROMOBJECT>(reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
-            loaded.create_std_accessible_object = reinterpret_cast<LPFNCREATESTDACCESSIBLEOBJECT>(
-                reinterpret_cast<void*>(GetProcAddress(module, "CreateStdAccessibleObject")));
-        }
-        return loaded;
-    }();
+    static const Oleacc oleacc{
+        SystemDllFunction<LPFNLRESULTFROMOBJECT>(L"oleacc.dll", "LresultFromObject"),
+        SystemDllFunction<LPFNCREATESTDACCESSIBLEOBJECT>(L"oleacc.dll", "CreateStdAccessibleObject")};
     return oleacc;
 }
 

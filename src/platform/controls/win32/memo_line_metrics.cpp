@@ -3,26 +3,51 @@
 #include <algorithm>
 #include <numeric>
 
+#include "system/system_dll.h"
+
 namespace velkoran {
+
+namespace {
+
+// Uniscribe's calls from usp10.dll, which is not one of the system's known DLLs. Without
+// it a line is drawn with the design font alone.
+struct Uniscribe {
+    decltype(&::ScriptStringAnalyse) analyse = SystemDllFunction<decltype(&::ScriptStringAnalyse)>(L"usp10.dll", "ScriptStringAnalyse");
+    decltype(&::ScriptStringGetLogicalWidths) widths =
+        SystemDllFunction<decltype(&::ScriptStringGetLogicalWidths)>(L"usp10.dll", "ScriptStringGetLogicalWidths");
+    decltype(&::ScriptStringOut) out = SystemDllFunction<decltype(&::ScriptStringOut)>(L"usp10.dll", "ScriptStringOut");
+    decltype(&::ScriptStringFree) free = SystemDllFunction<decltype(&::ScriptStringFree)>(L"usp10.dll", "ScriptStringFree");
+
+    bool Loaded() const { return analyse != nullptr && widths != nullptr && out != nullptr && free != nullptr; }
+};
+
+const Uniscribe& LoadedUniscribe() {
+    static const Uniscribe uniscribe;
+    return uniscribe;
+}
+
+}  // namespace
 
 MemoLineMetrics::MemoLineMetrics(HDC dc, const std::u16string& text) : text_(text.begin(), text.end()), ends_(text_.size()) {
     if (text_.empty()) return;
     const int length = Length();
     // Fallback fonts for the scripts the design font lacks. (Font linking is left out: Wine
     // fails on it with a Cyrillic font.)
-    if (SUCCEEDED(ScriptStringAnalyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
+    const Uniscribe& uniscribe = LoadedUniscribe();
+    if (uniscribe.Loaded() &&
+        SUCCEEDED(uniscribe.analyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
                                       0, nullptr, nullptr, nullptr, nullptr, nullptr, &shaped_)) &&
-        SUCCEEDED(ScriptStringGetLogicalWidths(shaped_, ends_.data()))) {
+        SUCCEEDED(uniscribe.widths(shaped_, ends_.data()))) {
         std::partial_sum(ends_.begin(), ends_.end(), ends_.begin());
         return;
     }
-    if (shaped_ != nullptr) ScriptStringFree(&shaped_);
+    if (shaped_ != nullptr) uniscribe.free(&shaped_);
     SIZE size{};
     GetTextExtentExPointW(dc, text_.c_str(), length, 0, nullptr, ends_.data(), &size);
 }
 
 MemoLineMetrics::~MemoLineMetrics() {
-    if (shaped_ != nullptr) ScriptStringFree(&shaped_);
+    if (shaped_ != nullptr) LoadedUniscribe().free(&shaped_);
 }
 
 int MemoLineMetrics::ColumnAt(int x) const {
@@ -38,7 +63,7 @@ void MemoLineMetrics::Draw(HDC dc, int x, int y, int selected_from, int selected
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     if (shaped_ != nullptr) {
         // The selection in the system's colours.
-        ScriptStringOut(shaped_, x, y, 0, nullptr, selected_from, std::min(selected_to, Length()), FALSE);
+        LoadedUniscribe().out(shaped_, x, y, 0, nullptr, selected_from, std::min(selected_to, Length()), FALSE);
         return;
     }
     TextOutW(dc, x, y, text_.c_str(), Length());

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <winnetwk.h>
 
+#include "system/system_dll.h"
 #include "wide_text.h"
 
 namespace velkoran {
@@ -16,15 +17,8 @@ std::optional<std::vector<TDrive>>& DrivesOverride() {
     return drives;
 }
 
-// MPR.DLL is not one of the system's known DLLs: imported, a file of its name beside the
-// program would be loaded in its place. It is loaded from the system folder when needed.
 decltype(&::WNetGetConnectionW) NetworkConnectionCall() {
-    static const auto call = [] {
-        const HMODULE mpr = ::LoadLibraryExW(L"mpr.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return mpr == nullptr ? nullptr
-                              : reinterpret_cast<decltype(&::WNetGetConnectionW)>(reinterpret_cast<void (*)()>(
-                                    ::GetProcAddress(mpr, "WNetGetConnectionW")));
-    }();
+    static const auto call = SystemDllFunction<decltype(&::WNetGetConnectionW)>(L"mpr.dll", "WNetGetConnectionW");
     return call;
 }
 
