@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QTest>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "controls/memo.h"
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(text->selectionCount(), 1);
         int from = -1, to = -1;
         text->selection(0, &from, &to);
-        QCOMPARE(QPair(from, to), QPair(1, 6));
+        QCOMPARE(std::make_pair(from, to), std::make_pair(1, 6));
         QCOMPARE(memo.document.SelectedText(), u"bc\nde");
 
         QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
