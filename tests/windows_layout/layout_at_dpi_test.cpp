@@ -195,7 +195,8 @@ TEST_F(LayoutAtDpiTest, TheMainWindowFollowsANewDpi) {
         SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), reinterpret_cast<LPARAM>(&proposed));
         ExpectLaidOutAt(window, next);
         const std::vector<HWND> controls = ChildrenOf(window);
-        EXPECT_EQ(std::count_if(controls.begin(), controls.end(), [](HWND control) { return ClassOf(control) == L"VelkoranMemo"; }), 1);
+        const auto is_memo = [](HWND control) { return ClassOf(control) == L"VelkoranMemo"; };
+        EXPECT_EQ(std::count_if(controls.begin(), controls.end(), is_memo), 1);
         const HWND scan = FindWindowExW(window, nullptr, L"Button", L"SCAN");
         ASSERT_NE(scan, nullptr);
         const RECT button = ClientOf(scan);

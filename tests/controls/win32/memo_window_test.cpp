@@ -197,7 +197,8 @@ TEST_F(Win32MemoTest, LinesAreMeasuredInTheFontTheWindowIsGiven) {
     UpdateWindow(window);
     const auto measures = [&] {
         const MemoRect place = Editor().RectOf({0, 5});
-        return std::array{place.bottom - place.top, place.left - MemoEditor::kMargin, ScrollWidth() - 2 * MemoEditor::kMargin};
+        return std::array{place.bottom - place.top, place.left - MemoEditor::kMargin,
+                          ScrollWidth() - 2 * MemoEditor::kMargin};
     };
     const std::array design = measures();
     EXPECT_GT(design[2], 300);
