@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -112,9 +113,14 @@ void ExpectLaidOutAt(HWND window, UINT dpi) {
         EXPECT_LE(box.right, parent.right);
         EXPECT_LE(box.bottom, parent.bottom);
 
-        // Controls that draw text keep the font they were given.
+        // Controls that draw text keep the font they were given; the memo, which draws its
+        // own, as much as the system's controls.
         LOGFONTW font{};
-        if (const auto given = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))) {
+        const auto given = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        if (ClassOf(control) == L"VelkoranMemo") {
+            EXPECT_NE(given, nullptr);
+        }
+        if (given != nullptr) {
             GetObjectW(given, sizeof font, &font);
             EXPECT_EQ(font.lfHeight, -Scaled(11, dpi));
         }
@@ -188,6 +194,9 @@ TEST_F(LayoutAtDpiTest, TheMainWindowFollowsANewDpi) {
         proposed.bottom = frame.top + MulDiv(frame.bottom - frame.top, static_cast<int>(next), static_cast<int>(dpi));
         SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), reinterpret_cast<LPARAM>(&proposed));
         ExpectLaidOutAt(window, next);
+        const std::vector<HWND> controls = ChildrenOf(window);
+        const auto is_memo = [](HWND control) { return ClassOf(control) == L"VelkoranMemo"; };
+        EXPECT_EQ(std::count_if(controls.begin(), controls.end(), is_memo), 1);
         const HWND scan = FindWindowExW(window, nullptr, L"Button", L"SCAN");
         ASSERT_NE(scan, nullptr);
         const RECT button = ClientOf(scan);

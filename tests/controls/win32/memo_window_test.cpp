@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "controls/memo.h"
 #include "controls_testing/user.h"
 #include "peer_of.h"
+#include "win32/design_font.h"
 #include "win32/memo_view.h"
 
 namespace velkoran {
@@ -99,6 +101,15 @@ protected:
         }();
         return MAKELPARAM(MemoEditor::kMargin + x, MemoEditor::kMargin + line * pitch + pitch / 2);
     }
+    MemoEditor& Editor() const { return dynamic_cast<MemoView&>(PeerOf<MemoPeer>(*memo)).Editor(); }
+    // The horizontal scroll bar's range: the widest line measured, margins included.
+    int ScrollWidth() const {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE;
+        GetScrollInfo(window, SB_HORZ, &info);
+        return info.nMax + 1;
+    }
     static std::wstring ClipboardText() {
         std::wstring text;
         if (!OpenClipboard(nullptr)) return text;
@@ -177,6 +188,33 @@ TEST_F(Win32MemoTest, TheClipboardTakesAndGivesLinesEndedByCrLf) {
     Key(VK_DELETE, {VK_SHIFT});
     EXPECT_EQ(ClipboardText(), L"a\r\nb\r\nc");
     EXPECT_EQ(Lines(), std::vector<std::u16string>{});
+}
+
+// The font the window is given for its DPI, twice the design size and back: the memo
+// answers it, and lines, their places and the widest line are measured in it.
+TEST_F(Win32MemoTest, LinesAreMeasuredInTheFontTheWindowIsGiven) {
+    Add({"short", std::string(80, 'W')});
+    UpdateWindow(window);
+    const auto measures = [&] {
+        const MemoRect place = Editor().RectOf({0, 5});
+        return std::array{place.bottom - place.top, place.left - MemoEditor::kMargin,
+                          ScrollWidth() - 2 * MemoEditor::kMargin};
+    };
+    const std::array design = measures();
+    EXPECT_GT(design[2], 300);
+    for (const UINT dpi : {2 * kDesignDpi, kDesignDpi}) {
+        SCOPED_TRACE(dpi);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont(dpi)), TRUE);
+        EXPECT_EQ(SendMessageW(window, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(DesignFont(dpi)));
+        const std::array scaled = measures();
+        for (std::size_t i = 0; i < scaled.size(); ++i) {
+            // Another face draws at other sizes than the design's: about, not exactly, twice.
+            if (dpi == kDesignDpi)
+                EXPECT_EQ(scaled[i], design[i]) << i;
+            else
+                EXPECT_GE(scaled[i], design[i] * 3 / 2) << i;
+        }
+    }
 }
 
 TEST_F(Win32MemoTest, TheContextMenuOffersTheEditingCommands) {

@@ -196,14 +196,7 @@ std::optional<LRESULT> MemoAccessibility::OnMessage(UINT message, WPARAM wparam,
             if (object_ == nullptr) object_ = new MemoTextObject(window_, editor_);
             return lresult_from_object(__uuidof(IAccessible), wparam, object_);
         }
-        case WM_SETFOCUS: {
-            // Created, never shown: the view draws the caret itself.
-            const MemoRect caret = editor_.RectOf(editor_.Caret());
-            has_caret_ = CreateCaret(window_, nullptr, 1, caret.bottom - caret.top) != FALSE;
-            caret_at_ = {-1, -1};
-            PlaceCaret();
-            return std::nullopt;
-        }
+        case WM_SETFOCUS: MakeCaret(); return std::nullopt;
         case WM_KILLFOCUS:
             if (std::exchange(has_caret_, false)) DestroyCaret();
             return std::nullopt;
@@ -213,6 +206,18 @@ std::optional<LRESULT> MemoAccessibility::OnMessage(UINT message, WPARAM wparam,
             return std::nullopt;
         default: return std::nullopt;
     }
+}
+
+void MemoAccessibility::LineHeightChanged() {
+    if (has_caret_) MakeCaret();
+}
+
+void MemoAccessibility::MakeCaret() {
+    // Created, never shown: the view draws the caret itself. A new caret replaces the old.
+    const MemoRect caret = editor_.RectOf(editor_.Caret());
+    has_caret_ = CreateCaret(window_, nullptr, 1, caret.bottom - caret.top) != FALSE;
+    caret_at_ = {-1, -1};
+    PlaceCaret();
 }
 
 void MemoAccessibility::PlaceCaret() {

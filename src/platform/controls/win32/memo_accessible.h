@@ -24,6 +24,8 @@ public:
     // Answers WM_GETOBJECT for the memo's own object; follows focus and painting to keep the
     // system caret in place. The view handles the messages too, unless an answer comes back.
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    // The view's font changed: the system caret takes the new line's height.
+    void LineHeightChanged();
 
 private:
     void TextInserted(TextPosition from, TextPosition to) override;
@@ -32,6 +34,7 @@ private:
     void CaretMoved(TextPosition caret) override;
 
     void ValueChanged();
+    void MakeCaret();
     void PlaceCaret();
 
     HWND window_;

@@ -10,7 +10,7 @@ namespace velkoran {
 namespace {
 
 // Uniscribe's calls from usp10.dll, which is not one of the system's known DLLs. Without
-// it a line is drawn with the design font alone.
+// it a line is drawn with the context's font alone.
 struct Uniscribe {
     decltype(&::ScriptStringAnalyse) analyse = SystemDllFunction<decltype(&::ScriptStringAnalyse)>(L"usp10.dll", "ScriptStringAnalyse");
     decltype(&::ScriptStringGetLogicalWidths) widths =
@@ -31,7 +31,7 @@ const Uniscribe& LoadedUniscribe() {
 MemoLineMetrics::MemoLineMetrics(HDC dc, const std::u16string& text) : text_(text.begin(), text.end()), ends_(text_.size()) {
     if (text_.empty()) return;
     const int length = Length();
-    // Fallback fonts for the scripts the design font lacks. (Font linking is left out: Wine
+    // Fallback fonts for the scripts the context's font lacks. (Font linking is left out: Wine
     // fails on it with a Cyrillic font.)
     const Uniscribe& uniscribe = LoadedUniscribe();
     if (uniscribe.Loaded() &&

@@ -1,8 +1,8 @@
 // One memo line shaped for a device context, as the line is drawn: in a row, never
-// wrapped, each character from the design font or, where that font has none (accented
-// Latin, Chinese and every other letter outside the Cyrillic code page), from a font that
-// has it. A line is shaped only when it is drawn or when the caret or the mouse needs a
-// place in it, and drawn on the context it was shaped for.
+// wrapped, each character from the context's font (the memo's) or, where that font has
+// none (accented Latin, Chinese and every other letter outside the Cyrillic code page),
+// from a font that has it. A line is shaped only when it is drawn or when the caret or the
+// mouse needs a place in it, and drawn on the context it was shaped for.
 #pragma once
 
 #include <windows.h>

@@ -41,6 +41,7 @@ UINT_PTR TimerId(MemoTimer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
 MemoView::MemoView(ContainerPeer& parent, MemoDocument& document)
     : document_(document), drawing_dc_(CreateCompatibleDC(nullptr)), pitch_(0), editor_(document, *this) {
+    // Until the window is made and given the font for its DPI.
     SelectObject(drawing_dc_, DesignFont());
     pitch_ = FontPitch(drawing_dc_);
     Attach(CreateChild(parent, kMemoClass, WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE));
@@ -52,6 +53,17 @@ MemoView::~MemoView() {
     measured_.clear();
     DeleteDC(drawing_dc_);
     if (back_buffer_ != nullptr) DeleteObject(back_buffer_);
+}
+
+void MemoView::SetFont(HFONT font, bool redraw) {
+    font_ = font;
+    SelectObject(drawing_dc_, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
+    pitch_ = FontPitch(drawing_dc_);
+    // Every line measured so far was measured in the old font; the editor drops them and
+    // the widest line with them, which the next painting measures again.
+    editor_.FontChanged();
+    if (accessibility_) accessibility_->LineHeightChanged();
+    if (redraw) UpdateWindow(Handle());
 }
 
 void MemoView::Resized() {
@@ -175,6 +187,8 @@ std::optional<LRESULT> MemoView::OnMessage(UINT message, WPARAM wparam, LPARAM l
         case WM_PAINT: Paint(); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_SIZE: Resized(); return 0;
+        case WM_SETFONT: SetFont(reinterpret_cast<HFONT>(wparam), LOWORD(lparam) != 0); return 0;
+        case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
         case WM_TIMER:
             for (const MemoTimer timer : {MemoTimer::kBatch, MemoTimer::kBlink, MemoTimer::kAutoscroll}) {
                 if (wparam != TimerId(timer)) continue;

@@ -1,6 +1,7 @@
 // The memo's window: the Win32 surface of a MemoEditor. It measures and draws the lines the
-// editor asks for, keeping each line's measures until the line changes, and passes the
-// window's keys, mouse, wheel, scroll bars, focus and timers on to the editor.
+// editor asks for in the font the window was given (WM_SETFONT, at the window's DPI),
+// keeping each line's measures until the line or the font changes, and passes the window's
+// keys, mouse, wheel, scroll bars, focus and timers on to the editor.
 #pragma once
 
 #include <windows.h>
@@ -31,6 +32,8 @@ protected:
 
 private:
     const MemoLineMetrics& Measured(int line) const;
+    // The font the window was given (none: the system's), measured and drawn from now on.
+    void SetFont(HFONT font, bool redraw);
     void Resized();
     void Paint();
     void OnScroll(int bar, WORD request);
@@ -67,6 +70,8 @@ private:
     // for it: a shaped line draws on the context it was shaped for.
     HDC drawing_dc_;
     HBITMAP back_buffer_ = nullptr;
+    // The font WM_SETFONT gave, which WM_GETFONT answers, and the height of a line in it.
+    HFONT font_ = nullptr;
     int pitch_;
     // The lines measured since they last changed; a line is measured once per change.
     mutable std::unordered_map<int, MemoLineMetrics> measured_;
