@@ -33,7 +33,10 @@ public:
     }
     void LinesChangedFrom(int line) override { changed_from.push_back(line); }
     double CaretWidth() const override { return 1; }
-    void SetScrollBars(const MemoScrollBars& set) override { bars = set; }
+    void SetScrollBars(const MemoScrollBars& set) override {
+        bars = set;
+        ++bars_set;
+    }
     void Repaint() override { ++repaints; }
     void Repaint(MemoRect rect) override { repainted.push_back(rect); }
     void StartTimer(MemoTimer timer, int milliseconds) override { timers[timer] = milliseconds; }
@@ -50,6 +53,7 @@ public:
     int height = 54;
     MemoHints hints{500, 4, 3, 1000};
     MemoScrollBars bars;
+    int bars_set = 0;
     int repaints = 0;
     std::vector<MemoRect> repainted;
     std::vector<int> changed_from;
@@ -112,6 +116,8 @@ protected:
     int LastTop() const { return memo.LineCount() - editor.Rows(); }
 };
 
+// The first batch comes soon; while the program goes on adding lines, the batches come
+// further apart, until something shows the lines at once (a handler returning, a key).
 TEST_F(MemoEditorTest, LinesReachTheScreenInBatchesOnTheBatchTimer) {
     Add(3);
     EXPECT_EQ(surface.timers.at(MemoTimer::kBatch), MemoEditor::kBatchMilliseconds);
@@ -119,6 +125,31 @@ TEST_F(MemoEditorTest, LinesReachTheScreenInBatchesOnTheBatchTimer) {
     editor.TimerFired(MemoTimer::kBatch);
     EXPECT_EQ(surface.bars.lines, 3);
     EXPECT_FALSE(surface.timers.contains(MemoTimer::kBatch));
+    Add(10);
+    EXPECT_EQ(surface.timers.at(MemoTimer::kBatch), MemoEditor::kStreamingBatchMilliseconds);
+    editor.ShowBatch();
+    EXPECT_EQ(surface.bars.lines, 13);
+    Add(1);
+    EXPECT_EQ(surface.timers.at(MemoTimer::kBatch), MemoEditor::kBatchMilliseconds);
+}
+
+// Scrolling to the new end sets the scroll bars once per batch, and a paint that finds no
+// wider line does not set them again.
+TEST_F(MemoEditorTest, ABatchSetsTheScrollBarsOnceAndOnlyWhenTheyChange) {
+    NoCanvas canvas;
+    for (int batch = 0; batch < 3; ++batch) {
+        const int before = surface.bars_set;
+        Add(20);
+        editor.ShowBatch();
+        EXPECT_EQ(surface.bars_set, before + 1) << batch;
+        editor.Paint(canvas);
+        editor.Paint(canvas);
+        EXPECT_LE(surface.bars_set, before + 2) << batch;
+    }
+    const int before = surface.bars_set;
+    editor.Resized();
+    editor.ShowBatch();
+    EXPECT_EQ(surface.bars_set, before);
 }
 
 // Whatever the batches bring and however wide the lines painted between them, a view that

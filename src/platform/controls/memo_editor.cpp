@@ -39,10 +39,11 @@ void MemoEditor::ProgramChanged(MemoDocument::ProgramChange change) {
     }
     if (batch_waiting_) return;
     batch_waiting_ = true;
-    surface_.StartTimer(MemoTimer::kBatch, kBatchMilliseconds);
+    surface_.StartTimer(MemoTimer::kBatch, streaming_ ? kStreamingBatchMilliseconds : kBatchMilliseconds);
 }
 
 void MemoEditor::ShowBatch() {
+    streaming_ = false;
     if (!batch_waiting_) return;
     batch_waiting_ = false;
     surface_.StopTimer(MemoTimer::kBatch);
@@ -144,7 +145,10 @@ void MemoEditor::FocusChanged(bool focused) {
 
 void MemoEditor::TimerFired(MemoTimer timer) {
     switch (timer) {
-        case MemoTimer::kBatch: ShowBatch(); break;
+        case MemoTimer::kBatch:
+            ShowBatch();
+            streaming_ = true;
+            break;
         case MemoTimer::kBlink:
             caret_lit_ = !caret_lit_;
             surface_.Repaint(CaretRect());
@@ -175,7 +179,10 @@ void MemoEditor::SetView(int top, int left) {
 }
 
 void MemoEditor::UpdateScrollBars() {
-    surface_.SetScrollBars({shown_lines_, Rows(), top_, widest_ + 2 * kMargin, surface_.ViewWidth(), left_});
+    const MemoScrollBars bars{shown_lines_, Rows(), top_, widest_ + 2 * kMargin, surface_.ViewWidth(), left_};
+    if (bars == bars_) return;
+    bars_ = bars;
+    surface_.SetScrollBars(bars);
 }
 
 void MemoEditor::Widen(double width) {

@@ -133,7 +133,7 @@ void MemoView::Paint() {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(Handle(), &paint);
     const RECT client = ClientRect(Handle());
-    // Drawn off screen first, so that a batch arriving every 30 ms does not flicker.
+    // Drawn off screen first, so that the batches of a scan do not flicker.
     FillRect(drawing_dc_, &client, GetSysColorBrush(COLOR_WINDOW));
     editor_.Paint(*this);
     BitBlt(screen, 0, 0, client.right, client.bottom, drawing_dc_, 0, 0, SRCCOPY);

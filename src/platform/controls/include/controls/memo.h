@@ -1,8 +1,9 @@
 // A multi-line editable text area with both scroll bars and no wrapping.
 //
 // Each line added is in the memo's text at once, kept as its bytes, but reaches the screen
-// in batches: at most every 30 ms, and at once before any modal window, dialog or message
-// box opens and when an event handler returns. Only the lines in view are ever laid out,
+// in batches: 30 ms after the first line, then every 100 ms while the program goes on
+// adding lines, and at once before any modal window, dialog or message box opens and when
+// an event handler returns. Only the lines in view are ever laid out,
 // so a line costs the same to add however many came before it.
 #pragma once
 

@@ -4,7 +4,8 @@
 // passes its native events on to the editor's commands and motions.
 //
 // The view shows the program's lines in batches, at most every kBatchMilliseconds, and
-// lays out only the lines in view, so a line costs the same however many came before.
+// every kStreamingBatchMilliseconds while the program goes on adding them, and lays out
+// only the lines in view, so a line costs the same however many came before.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ public:
     static constexpr int kMargin = 4;
     // At most this long between a line's arrival and the screen showing it.
     static constexpr int kBatchMilliseconds = 30;
+    // Once a batch has shown and the program is still adding lines (a scan), the next ones
+    // wait longer: each batch repaints the view and its scroll bars, which the program's
+    // own work would otherwise share the processor with.
+    static constexpr int kStreamingBatchMilliseconds = 100;
     // How often a drag held beyond the view's top or bottom scrolls it on.
     static constexpr int kAutoscrollMilliseconds = 40;
     // Sideways scrolling by arrow or wheel, in pixels.
@@ -134,6 +139,12 @@ private:
     bool batch_waiting_ = false;
     std::optional<TextPosition> batch_from_;
     bool batch_cleared_ = false;
+    // The batch timer showed the last batch: the program has been adding lines since it
+    // last gave the screen its turn.
+    bool streaming_ = false;
+    // What the scroll bars were last set to, so that a batch that moves nothing on them
+    // does not set them again.
+    std::optional<MemoScrollBars> bars_;
 
     bool focused_ = false;
     bool caret_lit_ = true;

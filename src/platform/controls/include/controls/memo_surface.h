@@ -41,6 +41,8 @@ struct MemoScrollBars {
     int width = 0;  // across: the widest line with the margins, a page, the left edge
     int page_width = 0;
     int left = 0;
+
+    friend bool operator==(const MemoScrollBars&, const MemoScrollBars&) = default;
 };
 
 enum class MemoTimer { kBatch, kBlink, kAutoscroll };

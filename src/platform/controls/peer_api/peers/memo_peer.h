@@ -1,6 +1,7 @@
 // The memo's peer: a view of the layer's document, which holds the text and does the
 // editing. The view lays out only the lines in view and shows the program's new lines in
-// batches, at most every 30 ms, or at once when asked.
+// batches (30 ms after the first line, then every 100 ms while the program goes on adding
+// lines), or at once when asked.
 #pragma once
 
 #include "control_peer.h"
