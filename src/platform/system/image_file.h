@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "system/file_stamp.h"
-
 namespace velkoran {
 
 // An image opened for reading, so that no other program can write to it meanwhile (on
@@ -18,7 +16,6 @@ public:
     ImageFile(const ImageFile&) = delete;
     ImageFile& operator=(const ImageFile&) = delete;
 
-    const FileStamp& Stamp() const { return stamp_; }
     // The bytes there are to read: a file's or a block device's size; 0 for a stream.
     std::int64_t Size() const { return size_; }
     // A pipe or a character device: its bytes are read up to its end, however many, and
@@ -35,7 +32,6 @@ public:
 
 private:
     std::intptr_t handle_;
-    FileStamp stamp_;
     std::int64_t size_ = 0;
     std::int64_t stream_limit_ = 0;
 };

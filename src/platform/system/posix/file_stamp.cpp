@@ -4,23 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "stat_stamp.h"
-
 namespace velkoran {
-
-namespace {
-
-constexpr std::int64_t kNanoseconds = 1'000'000'000;
-
-}  // namespace
-
-FileStamp StampOfStat(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),
-            st.st_mtim.tv_sec * kNanoseconds + st.st_mtim.tv_nsec,
-            st.st_ctim.tv_sec * kNanoseconds + st.st_ctim.tv_nsec};
-}
 
 std::optional<std::int64_t> HintWholeFileRead(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

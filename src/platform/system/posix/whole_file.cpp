@@ -12,7 +12,6 @@
 #include <cstdlib>
 
 #include "image_file.h"
-#include "stat_stamp.h"
 #include "system/failure.h"
 
 namespace velkoran {
@@ -62,7 +61,6 @@ ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_R
     };
     if (::fstat(fd, &st) != 0) fail(errno);
     if (S_ISDIR(st.st_mode)) fail(EISDIR);
-    stamp_ = StampOfStat(st);
     if (S_ISREG(st.st_mode)) {
         size_ = st.st_size;
     } else if (S_ISBLK(st.st_mode)) {

@@ -1,9 +1,10 @@
 #include "system/whole_file.h"
 
+#include <windows.h>
+
 #include <cstdlib>
 
 #include "full_path.h"
-#include "handle_stamp.h"
 #include "image_file.h"
 #include "system/failure.h"
 
@@ -20,14 +21,15 @@ ImageFile::ImageFile(const std::string& path)
                                                             nullptr))) {
     const auto file = reinterpret_cast<HANDLE>(handle_);
     if (file == INVALID_HANDLE_VALUE) throw FileOpenFailure(path, static_cast<int>(::GetLastError()));
-    // A device or a pipe has no stamp and nothing to read whole.
+    // A device or a pipe has no size and nothing to read whole.
     if (::GetFileType(file) != FILE_TYPE_DISK) return;
-    if (!StampOfHandle(file, stamp_)) {
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file, &size) == 0) {
         const auto error = static_cast<int>(::GetLastError());
         ::CloseHandle(file);
         throw FileOpenFailure(path, error);
     }
-    size_ = stamp_.size;
+    size_ = size.QuadPart;
 }
 
 ImageFile::~ImageFile() { ::CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
