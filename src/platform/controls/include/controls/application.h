@@ -51,9 +51,6 @@ public:
     // captioned with the title; the message (path-encoding bytes) gets its full stop.
     void ShowException(const std::exception& failure);
 
-    // How many event handlers are running, nested ones included.
-    int HandlerDepth() const { return handler_depth_; }
-
     // For the toolkit half: the record of the program's active form, and the handler
     // bracket that the guard keeps.
     TForm* ActiveForm() const { return active_form_; }

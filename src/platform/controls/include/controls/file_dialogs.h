@@ -23,12 +23,9 @@ class TFileDialog : public TComponent {
 public:
     // A path's bytes, as the file system takes them.
     const std::string& FileName() const { return file_name_; }
-    void SetFileName(const std::string& file_name) { file_name_ = file_name; }
     // "description|pattern" pairs, joined by "|", in Windows-1251.
-    const std::string& Filter() const { return filter_; }
     void SetFilter(const std::string& filter) { filter_ = filter; }
     // Added to a name typed without an extension; a leading "*." is ignored.
-    const std::string& DefaultExt() const { return default_ext_; }
     void SetDefaultExt(const std::string& default_ext) { default_ext_ = default_ext; }
     TOpenOptions Options() const { return options_; }
     void SetOptions(TOpenOptions options) { options_ = options; }

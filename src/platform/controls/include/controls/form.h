@@ -32,7 +32,6 @@ public:
     // Ends a modal run with mrCancel as soon as control returns to its loop; closing the
     // main form ends the program, once the event handler that is running has returned.
     void Close();
-    int ModalResult() const { return modal_result_; }
     void SetModalResult(int result);
 
     bool TabStop() const override { return false; }
