@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "controls/memo.h"
-#include "qt/memo_peer.h"
+#include "qt/memo.h"
 #include "peers/toolkit.h"
 #include "program_session.h"
 #include "viewed_memo.h"

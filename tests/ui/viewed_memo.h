@@ -4,7 +4,7 @@
 
 #include "controls/memo_document.h"
 #include "peers/toolkit.h"
-#include "qt/memo_peer.h"
+#include "qt/memo.h"
 
 namespace velkoran::fixtures {
 

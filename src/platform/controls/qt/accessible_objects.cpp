@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "form_peer.h"
+#include "form.h"
 #include "memo_accessible.h"
 #include "memo_view.h"
 

@@ -2,7 +2,7 @@
 #include <QSignalBlocker>
 
 #include "peers/toolkit.h"
-#include "widget_peer.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 
 #include "peers/toolkit.h"
-#include "widget_peer.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

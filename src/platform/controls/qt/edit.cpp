@@ -1,7 +1,7 @@
 #include <QLineEdit>
 
 #include "peers/toolkit.h"
-#include "widget_peer.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

@@ -4,7 +4,7 @@
 #include <qdrawutil.h>
 
 #include "peers/toolkit.h"
-#include "widget_peer.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "peers/toolkit.h"
-#include "qt_text.h"
+#include "native_text.h"
 
 namespace velkoran {
 

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "peers/toolkit.h"
-#include "qt_text.h"
+#include "native_text.h"
 
 namespace velkoran {
 

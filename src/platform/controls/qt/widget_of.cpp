@@ -1,6 +1,6 @@
 #include "widget_of.h"
 
-#include "form_peer.h"
+#include "form.h"
 
 namespace velkoran {
 

@@ -1,7 +1,7 @@
 // The start-path window's drive selector: a drop-down list on the system's COMBOBOX
 // class.
 #include "design_font.h"
-#include "native_control.h"
+#include "native_widget.h"
 #include "native_text.h"
 #include "peers/toolkit.h"
 

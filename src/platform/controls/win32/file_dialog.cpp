@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "native_control.h"
+#include "native_widget.h"
 #include "native_text.h"
 #include "peers/toolkit.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "native_control.h"
+#include "native_widget.h"
 #include "native_text.h"
 #include "peers/toolkit.h"
 

@@ -12,7 +12,7 @@
 #include "controls/memo_editor.h"
 #include "memo_accessible.h"
 #include "memo_line_metrics.h"
-#include "native_control.h"
+#include "native_widget.h"
 #include "peers/memo_peer.h"
 
 namespace velkoran {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "native_control.h"
+#include "native_widget.h"
 #include "peers/form_peer.h"
 
 namespace velkoran {

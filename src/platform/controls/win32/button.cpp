@@ -1,7 +1,7 @@
 // Push buttons, the check box and radio buttons on the system's BUTTON class. The layer
 // decides which radio button of a group is checked, so the buttons never check
 // themselves on their own.
-#include "native_control.h"
+#include "native_widget.h"
 #include "peers/toolkit.h"
 
 namespace velkoran {

@@ -1,7 +1,7 @@
 // The label and the one-line edit box, on the system's STATIC and EDIT classes. A label
 // is one line: the system's word wrapping would cut a path at its backslashes.
 #include "design_font.h"
-#include "native_control.h"
+#include "native_widget.h"
 #include "native_text.h"
 #include "peers/toolkit.h"
 

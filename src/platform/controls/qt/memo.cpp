@@ -1,4 +1,4 @@
-#include "memo_peer.h"
+#include "memo.h"
 
 #include "accessible_objects.h"
 #include "peers/toolkit.h"

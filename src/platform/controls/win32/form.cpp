@@ -1,10 +1,10 @@
-#include "form_window.h"
+#include "form.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "message_pump.h"
+#include "event_loop.h"
 #include "native_text.h"
 #include "window_classes.h"
 

@@ -1,10 +1,10 @@
-#include "folder_list_widget.h"
+#include "folder_list.h"
 
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 #include "peers/toolkit.h"
-#include "widget_peer.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "peers/toolkit.h"
-#include "qt_text.h"
-#include "widget_peer.h"
+#include "native_text.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

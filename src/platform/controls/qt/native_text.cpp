@@ -1,4 +1,4 @@
-#include "qt_text.h"
+#include "native_text.h"
 
 #include <QByteArray>
 #include <QFile>

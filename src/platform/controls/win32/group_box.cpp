@@ -1,6 +1,6 @@
 // The group box and the panel: containers whose controls are their child windows, so
 // each passes its controls' notices back to them.
-#include "native_control.h"
+#include "native_widget.h"
 #include "peers/toolkit.h"
 #include "window_classes.h"
 

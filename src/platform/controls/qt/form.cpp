@@ -1,4 +1,4 @@
-#include "form_peer.h"
+#include "form.h"
 
 #include <QCloseEvent>
 

@@ -3,7 +3,7 @@
 
 #include "memo_view.h"
 #include "peers/memo_peer.h"
-#include "widget_peer.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

@@ -1,4 +1,4 @@
-#include "widget_peer.h"
+#include "native_widget.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "native_control.h"
+#include "native_widget.h"
 
 #include <commctrl.h>
 
 #include "callback_guard.h"
 #include "design_font.h"
-#include "form_window.h"
+#include "form.h"
 #include "native_text.h"
 
 namespace velkoran {

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "peers/form_peer.h"
-#include "widget_peer.h"
+#include "native_widget.h"
 
 namespace velkoran {
 

@@ -1,9 +1,9 @@
-#include "message_pump.h"
+#include "event_loop.h"
 
 #include <windows.h>
 
 #include "callback_guard.h"
-#include "form_window.h"
+#include "form.h"
 #include "peers/toolkit.h"
 
 namespace velkoran {
