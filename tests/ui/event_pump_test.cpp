@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "peers/toolkit.h"
+#include "peers/event_loop.h"
 #include "program_session.h"
 
 namespace velkoran::fixtures {

@@ -15,7 +15,6 @@
 
 #include "controls/memo.h"
 #include "qt/memo.h"
-#include "peers/toolkit.h"
 #include "program_session.h"
 #include "viewed_memo.h"
 

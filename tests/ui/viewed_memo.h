@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/memo_document.h"
-#include "peers/toolkit.h"
+#include "peers/toolkit_codec.h"
 #include "qt/memo.h"
 
 namespace velkoran::fixtures {

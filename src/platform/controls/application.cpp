@@ -2,7 +2,10 @@
 
 #include "controls/memo.h"
 #include "modal_seam.h"
+#include "peers/event_loop.h"
+#include "peers/message_box.h"
 #include "peers/toolkit.h"
+#include "peers/toolkit_codec.h"
 #include "system/failure.h"
 #include "system/path_separator.h"
 

@@ -2,6 +2,8 @@
 
 #include "handler_guard.h"
 #include "peer_of.h"
+#include "peers/button_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

@@ -5,6 +5,8 @@
 #include "folder_path.h"
 #include "handler_guard.h"
 #include "peer_of.h"
+#include "peers/folder_list_peer.h"
+#include "peers/toolkit_codec.h"
 #include "system/current_folder.h"
 #include "system/drives.h"
 #include "system/folder_listing.h"

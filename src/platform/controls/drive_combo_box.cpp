@@ -3,6 +3,8 @@
 #include "drive_item_text.h"
 #include "handler_guard.h"
 #include "peer_of.h"
+#include "peers/drive_selector_peer.h"
+#include "peers/toolkit_codec.h"
 #include "system/current_folder.h"
 #include "system/path_separator.h"
 #include "text_case.h"

@@ -1,6 +1,8 @@
 #include "controls/edit.h"
 
 #include "peer_of.h"
+#include "peers/edit_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

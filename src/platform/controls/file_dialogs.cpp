@@ -5,6 +5,9 @@
 #include "controls/memo.h"
 #include "modal_seam.h"
 #include "peer_of.h"
+#include "peers/file_dialog.h"
+#include "peers/form_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

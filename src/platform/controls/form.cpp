@@ -5,6 +5,8 @@
 #include "handler_guard.h"
 #include "modal_seam.h"
 #include "peer_of.h"
+#include "peers/form_peer.h"
+#include "peers/toolkit_codec.h"
 #include "tab_chain.h"
 
 namespace velkoran {

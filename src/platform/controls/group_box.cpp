@@ -1,6 +1,8 @@
 #include "controls/group_box.h"
 
 #include "peer_of.h"
+#include "peers/group_box_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

@@ -1,6 +1,8 @@
 #include "controls/label.h"
 
 #include "peer_of.h"
+#include "peers/label_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

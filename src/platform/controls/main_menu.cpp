@@ -3,6 +3,8 @@
 #include "controls/form.h"
 #include "handler_guard.h"
 #include "peer_of.h"
+#include "peers/form_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

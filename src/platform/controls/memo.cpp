@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "peer_of.h"
+#include "peers/memo_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

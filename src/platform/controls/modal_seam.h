@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "peers/toolkit.h"
+#include "peers/message_box.h"
 
 namespace velkoran {
 

@@ -1,6 +1,7 @@
 #include "controls/panel.h"
 
 #include "peer_of.h"
+#include "peers/panel_peer.h"
 
 namespace velkoran {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/win_control.h"
-#include "peers/toolkit.h"
+#include "peers/control_peer.h"
 
 namespace velkoran {
 

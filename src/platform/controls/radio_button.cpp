@@ -4,6 +4,8 @@
 
 #include "handler_guard.h"
 #include "peer_of.h"
+#include "peers/radio_button_peer.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

@@ -1,7 +1,7 @@
 #include <QPushButton>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/button_peer.h"
 
 namespace velkoran {
 

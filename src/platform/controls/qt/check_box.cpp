@@ -1,8 +1,8 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/check_box_peer.h"
 
 namespace velkoran {
 

@@ -2,8 +2,8 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/drive_selector_peer.h"
 
 namespace velkoran {
 

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/edit_peer.h"
 
 namespace velkoran {
 

@@ -1,5 +1,6 @@
-// The pump a long handler runs between steps, such as the folder walk before each entry:
-// it handles every pending event, and costs next to nothing when none is pending.
+// Qt's event loop, and the pump a long handler runs between steps, such as the folder walk
+// before each entry: it handles every pending event, and costs next to nothing when none is
+// pending.
 //
 // A pass of Qt's loop ends in a poll() of its descriptors even when nothing waits, which
 // made the pump the walk's largest cost after the file reads. Where GLib runs the loop, as
@@ -11,10 +12,10 @@
 #include <glib.h>
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 
-#include "peers/toolkit.h"
+#include "peers/event_loop.h"
 
 namespace velkoran {
 
@@ -40,6 +41,12 @@ bool SourceReady(GMainContext* context) {
 }
 
 }  // namespace
+
+void RunEventLoop() { QApplication::exec(); }
+
+// exit() rather than quit(), which would first ask every window to close and give up if
+// one refused; it ends the modal loops running inside the program's loop as well.
+void QuitEventLoop() { QCoreApplication::exit(0); }
 
 void ProcessPendingEvents() {
     static GMainContext* const context = GlibContextOfQtLoop();

@@ -4,9 +4,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "peers/toolkit.h"
 #include "native_text.h"
 #include "native_widget.h"
+#include "peers/file_dialog.h"
+#include "peers/form_peer.h"
 
 namespace velkoran {
 

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/folder_list_peer.h"
 
 namespace velkoran {
 

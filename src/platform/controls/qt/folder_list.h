@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "peers/list_peers.h"
+#include "peers/folder_list_peer.h"
 
 namespace velkoran {
 

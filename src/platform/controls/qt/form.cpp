@@ -4,7 +4,7 @@
 
 #include "accessible_objects.h"
 #include "design_font.h"
-#include "peers/toolkit.h"
+#include "peers/form_peer.h"
 
 namespace velkoran {
 

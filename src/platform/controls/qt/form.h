@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "peers/form_peer.h"
 #include "native_widget.h"
+#include "peers/form_peer.h"
 
 namespace velkoran {
 

@@ -3,8 +3,8 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/group_box_peer.h"
 
 namespace velkoran {
 

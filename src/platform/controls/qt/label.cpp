@@ -1,7 +1,7 @@
 #include <QLabel>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/label_peer.h"
 
 namespace velkoran {
 

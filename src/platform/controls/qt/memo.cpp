@@ -1,7 +1,7 @@
 #include "memo.h"
 
 #include "accessible_objects.h"
-#include "peers/toolkit.h"
+#include "peers/memo_peer.h"
 
 namespace velkoran {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "memo_view.h"
-#include "peers/memo_peer.h"
 #include "native_widget.h"
+#include "peers/memo_peer.h"
 
 namespace velkoran {
 

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "design_font.h"
-#include "peers/toolkit.h"
+#include "peers/message_box.h"
 
 namespace velkoran {
 

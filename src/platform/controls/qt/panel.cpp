@@ -1,7 +1,7 @@
 #include <QFrame>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/panel_peer.h"
 
 namespace velkoran {
 

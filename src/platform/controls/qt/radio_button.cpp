@@ -1,8 +1,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "peers/toolkit.h"
 #include "native_widget.h"
+#include "peers/radio_button_peer.h"
 
 namespace velkoran {
 

@@ -1,13 +1,13 @@
-// The Qt application behind the control layer: set up, its event loop, and taken down; the
-// walk's event pump is event_pump.cpp.
+// The Qt application behind the control layer: set up and taken down; its event loop is
+// event_loop.cpp.
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
 #include <cerrno>
 #include <memory>
 
-#include "peers/toolkit.h"
 #include "native_text.h"
+#include "peers/toolkit.h"
 
 namespace velkoran {
 
@@ -49,11 +49,5 @@ void InitializeToolkit(int& argc, char** argv) {
 void ShutDownToolkit() { OwnQApplication().reset(); }
 
 std::string ProgramFilePath() { return PathBytes(QCoreApplication::applicationFilePath()); }
-
-void RunEventLoop() { QApplication::exec(); }
-
-// exit() rather than quit(), which would first ask every window to close and give up if
-// one refused; it ends the modal loops running inside the program's loop as well.
-void QuitEventLoop() { QCoreApplication::exit(0); }
 
 }  // namespace velkoran

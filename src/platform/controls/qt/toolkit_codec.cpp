@@ -1,8 +1,8 @@
 // Program text and paths to Qt's characters and back, for every control alike.
 #include <QString>
 
-#include "peers/toolkit.h"
 #include "native_text.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

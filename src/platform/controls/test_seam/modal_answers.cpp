@@ -2,6 +2,8 @@
 
 #include "controls_testing/user.h"
 #include "modal_seam.h"
+#include "peers/message_box.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran::seam {
 

@@ -1,9 +1,9 @@
 // The start-path window's drive selector: a drop-down list on the system's COMBOBOX
 // class.
 #include "design_font.h"
-#include "native_widget.h"
 #include "native_text.h"
-#include "peers/toolkit.h"
+#include "native_widget.h"
+#include "peers/drive_selector_peer.h"
 
 namespace velkoran {
 

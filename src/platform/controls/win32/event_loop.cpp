@@ -4,7 +4,7 @@
 
 #include "callback_guard.h"
 #include "form.h"
-#include "peers/toolkit.h"
+#include "peers/event_loop.h"
 
 namespace velkoran {
 

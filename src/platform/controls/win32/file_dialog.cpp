@@ -2,9 +2,9 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "native_widget.h"
 #include "native_text.h"
-#include "peers/toolkit.h"
+#include "native_widget.h"
+#include "peers/file_dialog.h"
 
 namespace velkoran {
 

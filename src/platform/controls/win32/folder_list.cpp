@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "native_widget.h"
 #include "native_text.h"
-#include "peers/toolkit.h"
+#include "native_widget.h"
+#include "peers/folder_list_peer.h"
 
 namespace velkoran {
 

@@ -1,6 +1,6 @@
 // The memo's peer: its window over the layer's document.
 #include "memo_view.h"
-#include "peers/toolkit.h"
+#include "peers/memo_peer.h"
 
 namespace velkoran {
 

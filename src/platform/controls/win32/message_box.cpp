@@ -3,7 +3,7 @@
 #include <string>
 
 #include "native_text.h"
-#include "peers/toolkit.h"
+#include "peers/message_box.h"
 
 namespace velkoran {
 

@@ -1,7 +1,7 @@
 // How the Win32 half turns memo lines and captions into characters: program texts are
 // Windows-1251, paths are kept as UTF-8 inside the program on Windows.
 #include "native_text.h"
-#include "peers/toolkit.h"
+#include "peers/toolkit_codec.h"
 
 namespace velkoran {
 

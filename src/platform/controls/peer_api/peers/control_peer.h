@@ -1,7 +1,9 @@
 // What the control layer asks of a toolkit's native widget, whatever the toolkit: every
 // control kind has a peer interface derived from this one, and each toolkit half (qt/,
 // win32/) implements them. Texts reach a peer already decoded; the control layer keeps the
-// bytes, the state and the behaviour.
+// bytes, the state and the behaviour. Events are raised by the toolkit half from its event
+// loop; the control layer binds them and guards every handler itself. Each peer's header
+// declares its factory (New...Peer): a new control's peer is shown with its parent.
 #pragma once
 
 #include <functional>

@@ -60,4 +60,6 @@ public:
     std::function<void()> on_close_requested;
 };
 
+std::unique_ptr<FormPeer> NewFormPeer();
+
 }  // namespace velkoran

@@ -4,6 +4,8 @@
 // lines), or at once when asked.
 #pragma once
 
+#include <memory>
+
 #include "control_peer.h"
 #include "controls/memo_document.h"
 
@@ -16,5 +18,8 @@ public:
     // Shows every change waiting for a batch now.
     virtual void ShowBatch() = 0;
 };
+
+// The peer shows `document` and hands it the user's editing.
+std::unique_ptr<MemoPeer> NewMemoPeer(ContainerPeer& parent, MemoDocument& document);
 
 }  // namespace velkoran

@@ -1,7 +1,8 @@
-// The peers of the start-path window's folder list and drive selector.
+// The peer of the start-path window's folder list.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,17 +24,6 @@ public:
     std::function<void(int line)> on_open;
 };
 
-class DriveSelectorPeer : public WindowedPeer {
-public:
-    // Replaces the items without raising on_user_changed.
-    virtual void SetItems(const std::vector<std::u16string>& items) = 0;
-    virtual int CurrentIndex() const = 0;
-    // Selects without raising on_user_changed.
-    virtual void SetCurrentIndex(int index) = 0;
-    // The user picked another item.
-    std::function<void()> on_user_changed;
-    // The selector is shown for the first time: raised once, as its window first shows.
-    std::function<void()> on_first_shown;
-};
+std::unique_ptr<FolderListPeer> NewFolderListPeer(ContainerPeer& parent);
 
 }  // namespace velkoran
