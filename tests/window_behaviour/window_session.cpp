@@ -11,6 +11,7 @@
 #include "controls/edit.h"
 #include "controls/label.h"
 #include "controls/memo.h"
+#include "controls/memo_document.h"
 #include "controls_testing/user.h"
 #include "scan/report_log.h"
 #include "system/default_log_path.h"

@@ -1,8 +1,10 @@
 #include "controls/memo.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "controls/memo_document.h"
 #include "peer_of.h"
 #include "peers/memo_peer.h"
 #include "peers/toolkit_codec.h"
@@ -18,10 +20,12 @@ std::vector<TMemo*>& LiveMemos() {
 
 }  // namespace
 
-MemoText::MemoText() : document(ToolkitCodec()) {}
+MemoText::MemoText() : document(std::make_unique<MemoDocument>(ToolkitCodec())) {}
 
-TMemo::TMemo(TWinControl* parent) : TWinControl(parent, NewMemoPeer(ParentPeer(parent), document)) {
-    document.on_program_change = [this](MemoDocument::ProgramChange change) {
+MemoText::~MemoText() = default;
+
+TMemo::TMemo(TWinControl* parent) : TWinControl(parent, NewMemoPeer(ParentPeer(parent), *document)) {
+    document->on_program_change = [this](MemoDocument::ProgramChange change) {
         PeerOf<MemoPeer>(*this).ProgramChanged(change);
     };
     LiveMemos().push_back(this);
@@ -29,8 +33,12 @@ TMemo::TMemo(TWinControl* parent) : TWinControl(parent, NewMemoPeer(ParentPeer(p
 
 TMemo::~TMemo() {
     std::erase(LiveMemos(), this);
-    document.on_program_change = nullptr;
+    document->on_program_change = nullptr;
 }
+
+TStrings& TMemo::Lines() { return *document; }
+
+const TStrings& TMemo::Lines() const { return *document; }
 
 void FlushPendingMemoLines() {
     for (const TMemo* memo : LiveMemos()) PeerOf<MemoPeer>(*memo).ShowBatch();

@@ -7,17 +7,21 @@
 // so a line costs the same to add however many came before it.
 #pragma once
 
-#include "memo_document.h"
+#include <memory>
+
 #include "strings.h"
 #include "win_control.h"
 
 namespace velkoran {
 
+class MemoDocument;
+
 // The text comes first, as a base, so that it is there before the peer that shows it and
-// outlives it.
+// outlives it. Its editing stays inside the control layer.
 struct MemoText {
     MemoText();
-    MemoDocument document;
+    ~MemoText();
+    std::unique_ptr<MemoDocument> document;
 };
 
 class TMemo : private MemoText, public TWinControl {
@@ -25,8 +29,8 @@ public:
     explicit TMemo(TWinControl* parent);
     ~TMemo() override;
 
-    TStrings& Lines() { return document; }
-    const TStrings& Lines() const { return document; }
+    TStrings& Lines();
+    const TStrings& Lines() const;
 };
 
 // Shows every memo's lines added since its last batch.

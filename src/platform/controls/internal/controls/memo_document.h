@@ -9,7 +9,7 @@
 
 #include "edit_history.h"
 #include "line_store.h"
-#include "strings.h"
+#include "controls/strings.h"
 #include "text_position.h"
 
 namespace velkoran {
