@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "report_log.h"
+#include "scan/report_log.h"
 #include "tree_walk.h"
 
 namespace velkoran {

@@ -1,4 +1,4 @@
-#include "read_ahead_source.h"
+#include "scan/read_ahead_source.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "report_log.h"
+#include "scan/report_log.h"
 
 #include "system/control_bytes.h"
 #include "system/outgoing_text.h"

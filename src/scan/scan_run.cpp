@@ -1,7 +1,7 @@
-#include "scan_run.h"
+#include "scan/scan_run.h"
 
 #include "folder_walk.h"
-#include "report_log.h"
+#include "scan/report_log.h"
 
 namespace velkoran {
 

@@ -1,4 +1,4 @@
-#include "version_text.h"
+#include "scan/version_text.h"
 
 #include <array>
 #include <cstring>

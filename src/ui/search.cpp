@@ -1,8 +1,8 @@
 // The main window's commands and the program-wide state they share with the scan run.
-#include "search.h"
+#include "ui/search.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "system/default_log_path.h"
 #include "main_window_seams.h"
 #include "controls/application.h"
