@@ -52,7 +52,7 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
     ApplicationPump pump;
     // Only bytes are read ahead: every handler still runs on this thread.
     ReadAheadImageSource images;
-    ScanRun run({memo, log_controls, LogFile, pump, images, {}});
+    ScanRun run({memo, pump, images, {}}, log_controls, LogFile);
     if (DirMode)
         run.ScanTree(Form2->DirectoryListBox1->Directory());
     else
