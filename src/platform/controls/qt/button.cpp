@@ -7,9 +7,9 @@ namespace velkoran {
 
 namespace {
 
-class QtButtonPeer : public QtWindowedPeer<ButtonPeer> {
+class QtButtonPeer : public WindowedOn<ButtonPeer> {
 public:
-    explicit QtButtonPeer(QPushButton* button) : QtWindowedPeer<ButtonPeer>(button), button_(button) {
+    explicit QtButtonPeer(QPushButton* button) : WindowedOn<ButtonPeer>(button), button_(button) {
         // Enter on the focused button presses it, as Space does.
         button->setAutoDefault(true);
         QObject::connect(button, &QPushButton::clicked, button, [this] {

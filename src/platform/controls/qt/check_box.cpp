@@ -8,9 +8,9 @@ namespace velkoran {
 
 namespace {
 
-class QtCheckBoxPeer : public QtWindowedPeer<CheckBoxPeer> {
+class QtCheckBoxPeer : public WindowedOn<CheckBoxPeer> {
 public:
-    explicit QtCheckBoxPeer(QCheckBox* box) : QtWindowedPeer<CheckBoxPeer>(box), box_(box) {
+    explicit QtCheckBoxPeer(QCheckBox* box) : WindowedOn<CheckBoxPeer>(box), box_(box) {
         QObject::connect(box, &QCheckBox::toggled, box, [this] {
             if (on_user_toggled) on_user_toggled();
         });

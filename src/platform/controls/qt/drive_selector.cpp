@@ -27,9 +27,9 @@ private:
     DriveSelectorPeer& peer_;
 };
 
-class QtDriveSelectorPeer : public QtWindowedPeer<DriveSelectorPeer> {
+class QtDriveSelectorPeer : public WindowedOn<DriveSelectorPeer> {
 public:
-    explicit QtDriveSelectorPeer(QComboBox* combo) : QtWindowedPeer<DriveSelectorPeer>(combo), combo_(combo) {
+    explicit QtDriveSelectorPeer(QComboBox* combo) : WindowedOn<DriveSelectorPeer>(combo), combo_(combo) {
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this] {
             if (on_user_changed) on_user_changed();
         });

@@ -7,9 +7,9 @@ namespace velkoran {
 
 namespace {
 
-class QtEditPeer : public QtWindowedPeer<EditPeer> {
+class QtEditPeer : public WindowedOn<EditPeer> {
 public:
-    explicit QtEditPeer(QLineEdit* line) : QtWindowedPeer<EditPeer>(line), line_(line) {}
+    explicit QtEditPeer(QLineEdit* line) : WindowedOn<EditPeer>(line), line_(line) {}
 
     std::u16string Text() const override { return line_->text().toStdU16String(); }
     void SetText(const std::u16string& text) override { line_->setText(QString::fromStdU16String(text)); }

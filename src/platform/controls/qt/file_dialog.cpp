@@ -25,7 +25,7 @@ QStringList NameFilters(const FileDialogRequest& request) {
 }
 
 QWidget* WindowOf(const FormPeer* owner) {
-    return owner == nullptr ? nullptr : dynamic_cast<const WidgetPeer&>(*owner).Widget();
+    return owner == nullptr ? nullptr : dynamic_cast<const NativeWidget&>(*owner).Widget();
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ void FolderListWidget::Open(const QListWidgetItem* item) {
 
 namespace {
 
-class QtFolderListPeer : public QtWindowedPeer<FolderListPeer> {
+class QtFolderListPeer : public WindowedOn<FolderListPeer> {
 public:
-    explicit QtFolderListPeer(FolderListWidget* list) : QtWindowedPeer<FolderListPeer>(list), list_(list) {
+    explicit QtFolderListPeer(FolderListWidget* list) : WindowedOn<FolderListPeer>(list), list_(list) {
         list->on_open = [this](int line) {
             if (on_open) on_open(line);
         };

@@ -28,7 +28,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     if (peer_.on_close_requested) peer_.on_close_requested();
 }
 
-QtFormPeer::QtFormPeer() : QtContainerPeer<FormPeer>(new FormWindow(*this), new QWidget, {}), layout_(new QVBoxLayout) {
+QtFormPeer::QtFormPeer() : ContainerOn<FormPeer>(new FormWindow(*this), new QWidget, {}), layout_(new QVBoxLayout) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->addWidget(Client());
@@ -62,8 +62,8 @@ std::unique_ptr<MenuBarPeer> QtFormPeer::AddMenuBar() {
 
 void QtFormPeer::SetTabChain(const std::vector<WindowedPeer*>& chain) {
     for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(dynamic_cast<WidgetPeer&>(*chain[i - 1]).Widget(),
-                             dynamic_cast<WidgetPeer&>(*chain[i]).Widget());
+        QWidget::setTabOrder(dynamic_cast<NativeWidget&>(*chain[i - 1]).Widget(),
+                             dynamic_cast<NativeWidget&>(*chain[i]).Widget());
 }
 
 bool QtFormPeer::RemembersFocus() const { return Widget()->focusWidget() != nullptr; }

@@ -26,7 +26,7 @@ private:
     FormPeer& peer_;
 };
 
-class QtFormPeer : public QtContainerPeer<FormPeer> {
+class QtFormPeer : public ContainerOn<FormPeer> {
 public:
     QtFormPeer();
 

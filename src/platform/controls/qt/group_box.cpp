@@ -47,9 +47,9 @@ protected:
     }
 };
 
-class QtGroupBoxPeer : public QtContainerPeer<GroupBoxPeer> {
+class QtGroupBoxPeer : public ContainerOn<GroupBoxPeer> {
 public:
-    explicit QtGroupBoxPeer(QGroupBox* box) : QtContainerPeer<GroupBoxPeer>(box, box, kGroupBoxInsets), box_(box) {}
+    explicit QtGroupBoxPeer(QGroupBox* box) : ContainerOn<GroupBoxPeer>(box, box, kGroupBoxInsets), box_(box) {}
 
     void SetCaption(const std::u16string& caption) override {
         box_->setTitle(QString::fromStdU16String(caption));

@@ -7,9 +7,9 @@ namespace velkoran {
 
 namespace {
 
-class QtLabelPeer : public QtPeer<LabelPeer> {
+class QtLabelPeer : public ControlOn<LabelPeer> {
 public:
-    explicit QtLabelPeer(QLabel* label) : QtPeer<LabelPeer>(label), label_(label) {
+    explicit QtLabelPeer(QLabel* label) : ControlOn<LabelPeer>(label), label_(label) {
         label->setTextFormat(Qt::PlainText);
         label->adjustSize();
     }

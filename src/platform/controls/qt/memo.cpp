@@ -6,7 +6,7 @@
 namespace velkoran {
 
 QtMemoPeer::QtMemoPeer(QWidget* parent, MemoDocument& document)
-    : QtWindowedPeer<MemoPeer>(new MemoView(parent, document)) {
+    : WindowedOn<MemoPeer>(new MemoView(parent, document)) {
     InstallAccessibleObjects();
 }
 

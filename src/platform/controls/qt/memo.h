@@ -7,7 +7,7 @@
 
 namespace velkoran {
 
-class QtMemoPeer : public QtWindowedPeer<MemoPeer> {
+class QtMemoPeer : public WindowedOn<MemoPeer> {
 public:
     QtMemoPeer(QWidget* parent, MemoDocument& document);
 

@@ -30,6 +30,6 @@ void WatchResizes(QWidget* client, ContainerPeer& container) {
     client->installEventFilter(new ResizeWatcher(client, container));
 }
 
-QWidget* ParentWidget(ContainerPeer& parent) { return dynamic_cast<WidgetPeer&>(parent).Client(); }
+QWidget* ParentWidget(ContainerPeer& parent) { return dynamic_cast<NativeWidget&>(parent).Client(); }
 
 }  // namespace velkoran

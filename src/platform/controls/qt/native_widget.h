@@ -11,12 +11,12 @@
 namespace velkoran {
 
 // The Qt widget behind a peer of any kind; the widget goes with the peer.
-class WidgetPeer {
+class NativeWidget {
 public:
-    explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
-    virtual ~WidgetPeer() { delete widget_.data(); }
-    WidgetPeer(const WidgetPeer&) = delete;
-    WidgetPeer& operator=(const WidgetPeer&) = delete;
+    explicit NativeWidget(QWidget* widget) : widget_(widget) {}
+    virtual ~NativeWidget() { delete widget_.data(); }
+    NativeWidget(const NativeWidget&) = delete;
+    NativeWidget& operator=(const NativeWidget&) = delete;
 
     // Null once Qt has destroyed the widget with its window.
     QWidget* Widget() const { return widget_; }
@@ -35,9 +35,9 @@ void GiveFocus(QWidget* widget);
 void WatchResizes(QWidget* client, ContainerPeer& container);
 
 template <class Interface>
-class QtPeer : public Interface, public WidgetPeer {
+class ControlOn : public Interface, public NativeWidget {
 public:
-    explicit QtPeer(QWidget* widget) : WidgetPeer(widget) {}
+    explicit ControlOn(QWidget* widget) : NativeWidget(widget) {}
 
     TRect Bounds() const override {
         const QWidget* w = Widget();
@@ -53,9 +53,9 @@ public:
 };
 
 template <class Interface>
-class QtWindowedPeer : public QtPeer<Interface> {
+class WindowedOn : public ControlOn<Interface> {
 public:
-    explicit QtWindowedPeer(QWidget* widget) : QtPeer<Interface>(widget) { widget->setFocusPolicy(Qt::StrongFocus); }
+    explicit WindowedOn(QWidget* widget) : ControlOn<Interface>(widget) { widget->setFocusPolicy(Qt::StrongFocus); }
 
     bool Focused() const override { return this->Widget()->hasFocus(); }
     void SetFocus() override { GiveFocus(this->Widget()); }
@@ -64,10 +64,10 @@ public:
 
 // A container never takes the focus itself; `client` is where its controls go.
 template <class Interface>
-class QtContainerPeer : public QtWindowedPeer<Interface> {
+class ContainerOn : public WindowedOn<Interface> {
 public:
-    QtContainerPeer(QWidget* widget, QWidget* client, DockInsets insets)
-        : QtWindowedPeer<Interface>(widget), client_(client), insets_(insets) {
+    ContainerOn(QWidget* widget, QWidget* client, DockInsets insets)
+        : WindowedOn<Interface>(widget), client_(client), insets_(insets) {
         widget->setFocusPolicy(Qt::NoFocus);
         WatchResizes(client, *this);
     }
@@ -89,7 +89,7 @@ QWidget* ParentWidget(ContainerPeer& parent);
 // already on screen shows at once.
 template <class Peer>
 std::unique_ptr<Peer> ShownWithParent(std::unique_ptr<Peer> peer) {
-    dynamic_cast<WidgetPeer&>(*peer).Widget()->show();
+    dynamic_cast<NativeWidget&>(*peer).Widget()->show();
     return peer;
 }
 

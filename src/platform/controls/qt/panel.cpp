@@ -14,9 +14,9 @@ QFrame* NewRaisedPanel(QWidget* parent) {
     return frame;
 }
 
-class QtPanelPeer : public QtContainerPeer<PanelPeer> {
+class QtPanelPeer : public ContainerOn<PanelPeer> {
 public:
-    explicit QtPanelPeer(QFrame* frame) : QtContainerPeer<PanelPeer>(frame, frame, kPanelBevelInsets) {}
+    explicit QtPanelPeer(QFrame* frame) : ContainerOn<PanelPeer>(frame, frame, kPanelBevelInsets) {}
 };
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 // Qt's own grouping of a parent's radio buttons stays on: it moves the focus and the mark
 // with the arrow keys, as the user expects; the control layer keeps the group's marks and
 // tab stops in step with it.
-class QtRadioButtonPeer : public QtWindowedPeer<RadioButtonPeer> {
+class QtRadioButtonPeer : public WindowedOn<RadioButtonPeer> {
 public:
-    explicit QtRadioButtonPeer(QRadioButton* button) : QtWindowedPeer<RadioButtonPeer>(button), button_(button) {
+    explicit QtRadioButtonPeer(QRadioButton* button) : WindowedOn<RadioButtonPeer>(button), button_(button) {
         QObject::connect(button, &QRadioButton::toggled, button, [this](bool checked) {
             if (checked && on_user_checked) on_user_checked();
         });

@@ -4,9 +4,9 @@
 
 namespace velkoran {
 
-QWidget* WidgetOf(const TControl& control) { return dynamic_cast<const WidgetPeer&>(control.Peer()).Widget(); }
+QWidget* WidgetOf(const TControl& control) { return dynamic_cast<const NativeWidget&>(control.Peer()).Widget(); }
 
-QWidget* ClientOf(const TForm& form) { return dynamic_cast<const WidgetPeer&>(form.Peer()).Client(); }
+QWidget* ClientOf(const TForm& form) { return dynamic_cast<const NativeWidget&>(form.Peer()).Client(); }
 
 QMenuBar* MenuBarOf(const TMainMenu& menu) { return dynamic_cast<const QtMenuBarPeer&>(menu.Peer()).Bar(); }
 

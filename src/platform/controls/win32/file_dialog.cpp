@@ -5,6 +5,7 @@
 #include "native_text.h"
 #include "native_widget.h"
 #include "peers/file_dialog.h"
+#include "peers/form_peer.h"
 
 namespace velkoran {
 

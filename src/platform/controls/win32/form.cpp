@@ -42,7 +42,7 @@ BOOL CALLBACK TellShown(HWND child, LPARAM) {
 }
 
 BOOL CALLBACK ShowChildAtDpi(HWND child, LPARAM dpi) {
-    if (NativeControl* control = NativeControl::Of(child)) control->OnDpiChanged(static_cast<UINT>(dpi));
+    if (NativeWidget* control = NativeWidget::Of(child)) control->OnDpiChanged(static_cast<UINT>(dpi));
     return TRUE;
 }
 

@@ -16,7 +16,7 @@ constexpr UINT_PTR kSubclassId = 1;
 
 }  // namespace
 
-NativeControl::~NativeControl() {
+NativeWidget::~NativeWidget() {
     if (handle_ == nullptr) return;
     const HWND handle = handle_;
     RemoveWindowSubclass(handle, Procedure, kSubclassId);
@@ -25,27 +25,27 @@ NativeControl::~NativeControl() {
     DestroyWindow(handle);
 }
 
-std::optional<LRESULT> NativeControl::OnMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
+std::optional<LRESULT> NativeWidget::OnMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
-std::optional<LRESULT> NativeControl::OnOwnNotice(UINT, WPARAM, LPARAM) { return std::nullopt; }
+std::optional<LRESULT> NativeWidget::OnOwnNotice(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
-NativeControl* NativeControl::Of(HWND handle) {
-    return handle == nullptr ? nullptr : static_cast<NativeControl*>(GetPropW(handle, kPeerProperty));
+NativeWidget* NativeWidget::Of(HWND handle) {
+    return handle == nullptr ? nullptr : static_cast<NativeWidget*>(GetPropW(handle, kPeerProperty));
 }
 
-void NativeControl::Attach(HWND handle) {
+void NativeWidget::Attach(HWND handle) {
     handle_ = handle;
     SetPropW(handle, kPeerProperty, this);
     SetWindowSubclass(handle, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont(DpiOf(handle))), FALSE);
 }
 
-void NativeControl::OnDpiChanged(UINT dpi) {
+void NativeWidget::OnDpiChanged(UINT dpi) {
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(DesignFont(dpi)), TRUE);
     if (design_bounds_) PlaceAt(*design_bounds_, dpi);
 }
 
-TRect NativeControl::DesignBounds() const {
+TRect NativeWidget::DesignBounds() const {
     const TRect pixels = BoundsInParent(handle_);
     const UINT dpi = DpiOf(handle_);
     // A control not yet placed at its window's new DPI (a container docking its controls
@@ -54,17 +54,17 @@ TRect NativeControl::DesignBounds() const {
     return ToDesign(pixels, dpi);
 }
 
-void NativeControl::PlaceAt(const TRect& design) { PlaceAt(design, DpiOf(handle_)); }
+void NativeWidget::PlaceAt(const TRect& design) { PlaceAt(design, DpiOf(handle_)); }
 
-void NativeControl::PlaceAt(const TRect& design, UINT dpi) {
+void NativeWidget::PlaceAt(const TRect& design, UINT dpi) {
     design_bounds_ = design;
     placed_at_dpi_ = dpi;
     MoveInParent(handle_, ToPixels(design, dpi));
 }
 
-LRESULT CALLBACK NativeControl::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+LRESULT CALLBACK NativeWidget::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                           DWORD_PTR data) {
-    auto* control = reinterpret_cast<NativeControl*>(data);
+    auto* control = reinterpret_cast<NativeWidget*>(data);
     if (message == WM_NCDESTROY) {
         // The window goes before its peer (with a parent destroyed first): the peer then
         // has nothing left to destroy.
@@ -76,7 +76,7 @@ LRESULT CALLBACK NativeControl::Procedure(HWND handle, UINT message, WPARAM wpar
     return Guarded([&] { return control->Handle(message, wparam, lparam); });
 }
 
-LRESULT NativeControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT NativeWidget::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     const HWND handle = handle_;
     if (message == WM_SETFOCUS) NoteFocus(handle);
     if (std::optional<LRESULT> result = OnMessage(message, wparam, lparam)) return *result;
@@ -98,12 +98,12 @@ std::optional<LRESULT> PassNoticeBack(UINT message, WPARAM wparam, LPARAM lparam
         default:
             return std::nullopt;
     }
-    NativeControl* control = NativeControl::Of(sender);
+    NativeWidget* control = NativeWidget::Of(sender);
     return control == nullptr ? std::nullopt : control->OnOwnNotice(message, wparam, lparam);
 }
 
 HWND HandleOf(const ControlPeer& peer) {
-    const auto* control = dynamic_cast<const NativeControl*>(&peer);
+    const auto* control = dynamic_cast<const NativeWidget*>(&peer);
     return control == nullptr ? nullptr : control->Handle();
 }
 

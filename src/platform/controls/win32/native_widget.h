@@ -14,11 +14,11 @@ namespace velkoran {
 // Sent to every control of a form when the form is shown.
 inline constexpr UINT kFormShownMessage = WM_APP + 1;
 
-class NativeControl {
+class NativeWidget {
 public:
-    virtual ~NativeControl();
-    NativeControl(const NativeControl&) = delete;
-    NativeControl& operator=(const NativeControl&) = delete;
+    virtual ~NativeWidget();
+    NativeWidget(const NativeWidget&) = delete;
+    NativeWidget& operator=(const NativeWidget&) = delete;
 
     HWND Handle() const { return handle_; }
 
@@ -37,10 +37,10 @@ public:
     void PlaceAt(const TRect& design);
 
     // The peer behind a window that one made, or null.
-    static NativeControl* Of(HWND handle);
+    static NativeWidget* Of(HWND handle);
 
 protected:
-    NativeControl() = default;
+    NativeWidget() = default;
     // Takes the window over: its messages come to OnMessage, it gets the design font, and
     // it is destroyed with the peer.
     void Attach(HWND handle);
@@ -80,7 +80,7 @@ void DropFocus(HWND handle);
 
 // The operations every peer shares, on top of its control kind's interface.
 template <class Interface>
-class ControlOn : public Interface, public NativeControl {
+class ControlOn : public Interface, public NativeWidget {
 public:
     TRect Bounds() const override { return DesignBounds(); }
     void SetBounds(const TRect& bounds) override { PlaceAt(bounds); }
@@ -111,7 +111,7 @@ public:
     }
     // Its docked controls are placed anew at the new DPI.
     void OnDpiChanged(UINT dpi) override {
-        NativeControl::OnDpiChanged(dpi);
+        NativeWidget::OnDpiChanged(dpi);
         if (this->on_resized) this->on_resized();
     }
 

@@ -45,7 +45,7 @@ private:
             at = GetWindow(at, forward ? GW_HWNDPREV : GW_HWNDNEXT);
             if (at == nullptr) at = GetWindow(GetWindow(parent, GW_CHILD), forward ? GW_HWNDLAST : GW_HWNDFIRST);
             if (at == Handle() || at == nullptr) return nullptr;
-            auto* radio = dynamic_cast<RadioButton*>(NativeControl::Of(at));
+            auto* radio = dynamic_cast<RadioButton*>(NativeWidget::Of(at));
             if (radio != nullptr && IsWindowEnabled(at) && IsWindowVisible(at)) return radio;
         }
     }
