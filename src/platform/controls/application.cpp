@@ -3,6 +3,7 @@
 #include "controls/memo.h"
 #include "modal_seam.h"
 #include "peers/toolkit.h"
+#include "program_file_seam.h"
 #include "system/failure.h"
 #include "system/path_separator.h"
 
@@ -38,11 +39,17 @@ ModalSeam*& ActiveModalSeam() {
     return seam;
 }
 
+std::optional<std::string>& ProgramFileSeam() {
+    static std::optional<std::string> program_file;
+    return program_file;
+}
+
 TApplication* const Application = &the_application;
 
 void TApplication::Initialize(int& argc, char** argv) {
     InitializeToolkit(argc, argv);
-    title_ = TitleOfProgramFile(ProgramFilePath());
+    const std::optional<std::string>& named = ProgramFileSeam();
+    title_ = TitleOfProgramFile(named ? *named : ProgramFilePath());
     terminated_ = false;
     active_form_ = nullptr;
 }
