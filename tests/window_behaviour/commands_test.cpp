@@ -13,11 +13,11 @@
 #include "controls_testing/modal_answers.h"
 #include "controls_testing/user.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "system/drives.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/search.h"
-#include "window_session.h"
 
 namespace velkoran::fixtures {
 

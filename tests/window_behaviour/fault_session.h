@@ -9,7 +9,7 @@
 
 #include "controls_testing/modal_answers.h"
 #include "support/temp_tree.h"
-#include "window_session.h"
+#include "support/window_session.h"
 
 namespace velkoran::fixtures {
 

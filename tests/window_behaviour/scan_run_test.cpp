@@ -12,11 +12,11 @@
 #include "controls_testing/user.h"
 #include "scan/version_text.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "system/cp1251.h"
 #include "system/outgoing_text.h"
 #include "ui/Unit2.h"
 #include "ui/search.h"
-#include "window_session.h"
 
 namespace velkoran::fixtures {
 

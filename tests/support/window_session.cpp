@@ -1,4 +1,4 @@
-#include "window_session.h"
+#include "support/window_session.h"
 
 #include <chrono>
 #include <cstdlib>
