@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "controls/memo.h"
-#include "modal_answers.h"
-#include "program_session.h"
+#include "real_modal_windows.h"
+#include "qt_user.h"
 #include "qt/widget_of.h"
 #include "support/temp_tree.h"
 #include "ui/Unit2.h"

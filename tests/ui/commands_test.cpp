@@ -9,10 +9,10 @@
 #include <QMessageBox>
 #include <filesystem>
 
-#include "modal_answers.h"
+#include "real_modal_windows.h"
 #include "system/drives.h"
 #include "qt/widget_of.h"
-#include "program_session.h"
+#include "qt_user.h"
 #include "support/temp_tree.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"

@@ -17,7 +17,7 @@
 #include "controls/radio_button.h"
 #include "controls_testing/user.h"
 #include "qt/widget_of.h"
-#include "program_session.h"
+#include "qt_user.h"
 #include "support/temp_tree.h"
 #include "system/cp1251.h"
 #include "ui/Unit2.h"

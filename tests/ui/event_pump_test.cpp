@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "peers/toolkit.h"
-#include "program_session.h"
+#include "qt_user.h"
 
 namespace velkoran::fixtures {
 

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "modal_answers.h"
+#include "real_modal_windows.h"
 #include "controls/application.h"
 #include "qt/widget_of.h"
-#include "program_session.h"
+#include "qt_user.h"
 #include "support/temp_tree.h"
 #include "ui/search.h"
 

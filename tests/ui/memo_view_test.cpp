@@ -16,7 +16,7 @@
 #include "controls/memo.h"
 #include "qt/memo_peer.h"
 #include "peers/toolkit.h"
-#include "program_session.h"
+#include "qt_user.h"
 #include "viewed_memo.h"
 
 namespace velkoran::fixtures {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "modal_answers.h"
-#include "program_session.h"
+#include "real_modal_windows.h"
+#include "qt_user.h"
 #include "support/temp_tree.h"
 #include "ui/search.h"
 

@@ -9,10 +9,10 @@
 #include <set>
 #include <sstream>
 
-#include "modal_answers.h"
+#include "real_modal_windows.h"
 #include "controls/application.h"
 #include "qt/widget_of.h"
-#include "program_session.h"
+#include "qt_user.h"
 #include "scan/report_log.h"
 #include "scan/version_text.h"
 #include "support/temp_tree.h"

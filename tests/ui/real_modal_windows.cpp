@@ -1,4 +1,4 @@
-#include "modal_answers.h"
+#include "real_modal_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

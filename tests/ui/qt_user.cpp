@@ -1,4 +1,4 @@
-#include "program_session.h"
+#include "qt_user.h"
 
 #include <unistd.h>
 
