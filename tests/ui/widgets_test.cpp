@@ -145,4 +145,4 @@ private:
 }  // namespace velkoran::fixtures
 
 VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::ControlTables)
-#include "control_tables_test.moc"
+#include "widgets_test.moc"
