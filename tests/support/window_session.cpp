@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <thread>
 
-#include <gtest/gtest.h>
-
 #include "controls/application.h"
 #include "controls/edit.h"
 #include "controls/label.h"
 #include "controls/memo.h"
+#include "controls_testing/program_file.h"
 #include "controls_testing/user.h"
 #include "scan/report_log.h"
 #include "system/default_log_path.h"
@@ -30,14 +29,6 @@ void SetHome(const std::string& home) {
 #endif
 }
 
-// The process's one window system, taken down once every test is done.
-class WindowSystem : public ::testing::Environment {
-public:
-    void TearDown() override { seam::ShutDownWindowSystem(); }
-};
-
-const bool kWindowSystemEnds = (::testing::AddGlobalTestEnvironment(new WindowSystem), true);
-
 }  // namespace
 
 WindowSession::WindowSession(const std::string& start_folder, const std::string& home)
@@ -49,6 +40,13 @@ WindowSession::WindowSession(const std::string& start_folder, const std::string&
     SetDefaultLogPathForTesting(DefaultLog(home));
 #endif
     std::filesystem::current_path(start_folder);
+    // The title derives from the program file's name: the test program stands in for the
+    // installed program.
+#ifdef _WIN32
+    seam::StandInForProgramFile("C:\\Program Files\\VELKORAN\\velkoran.exe");
+#else
+    seam::StandInForProgramFile("/usr/bin/velkoran");
+#endif
     Application->Initialize();
     CreateProgramWindows();
     Form1->Show();
@@ -76,6 +74,14 @@ bool HandleEventsUntil(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+void WhenMemoHas(seam::ModalAnswers& answers, int lines, std::function<void()> action) {
+    answers.DuringEventPumps([lines, action = std::move(action)] {
+        if (Form1->Memo1->Lines().Count() < lines) return false;
+        action();
+        return true;
+    });
 }
 
 std::string Shown(const TControl& control) {
