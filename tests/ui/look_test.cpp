@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <algorithm>
 #include <stdexcept>
 
