@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "scan/scan_run.h"
 #include "scan/version_text.h"
 #include "support/recording_scan.h"
@@ -106,6 +108,7 @@ TEST_F(LogTest, SwitchTurnedOnDuringAWalkIsTheNotOpenFailure) {
     host.log_on = false;
     host.on_pump = [&](int) { host.log_on = true; };
     EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanTree(tree.Path("fw")); }), "I/O error 105");
+    EXPECT_FALSE(std::filesystem::exists(fixtures::NativePath(host.log_path)));
     // No image met after the switch: the close finds a file but no open log.
     tree.File("log.txt");
     RecordingScan late;

@@ -3,16 +3,18 @@
 // editable multi-line text with its characters, words, lines, caret, selection and their
 // places on screen, telling a reader of each batch once and of each edit and caret move.
 #include <QAccessible>
+#include <QMenuBar>
 #include <QTest>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "controls/memo.h"
-#include "modal_answers.h"
-#include "program_session.h"
 #include "qt/widget_of.h"
+#include "qt_user.h"
+#include "real_modal_windows.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/search.h"
@@ -116,7 +118,7 @@ class AccessibleTest : public QObject {
 private slots:
     void windowsAreFramesOrDialogsAndGroupBoxesCarryTheirCaptions() {
         TempTree home, start;
-        const ProgramSession program(start.Root(), home.Root());
+        const WindowSession program(start.Root(), home.Root());
 
         QCOMPARE(AnnouncedAs(Accessible(*Form1)), (Announced{QAccessible::Window, QStringLiteral("VELKORAN")}));
         // The inner boxes were read out under the outer box's caption, "LOG".
@@ -133,16 +135,18 @@ private slots:
         QVERIFY(state.editable && state.multiLine && state.focusable && !state.readOnly);
         QVERIFY(memo->textInterface() != nullptr && memo->editableTextInterface() != nullptr);
 
-        ModalAnswers answers;
+        RealModalWindows windows;
         std::vector<std::pair<Announced, bool>> modal;
         const auto record = [&](QWidget* window) {
             modal.emplace_back(AnnouncedAs(Accessible(window)), Accessible(window)->state().modal);
             CloseWindow(window);
         };
-        answers.Then(record);
+        windows.Then(record);
         Click(*Form1->Button2);
-        answers.Then(record);
-        ActionOf(*Form1->N1)->trigger();
+        windows.Then(record);
+        // A real click on the menu bar's one entry.
+        QMenuBar* menu_bar = MenuBarOf(*Form1->MainMenu1);
+        QTest::mouseClick(menu_bar, Qt::LeftButton, {}, menu_bar->actionGeometry(ActionOf(*Form1->N1)).center());
         QCOMPARE(modal, (std::vector<std::pair<Announced, bool>>{
                             {{QAccessible::Dialog, QStringLiteral("стартовый путь")}, true},
                             {{QAccessible::Dialog, QStringLiteral("О программе")}, true}}));

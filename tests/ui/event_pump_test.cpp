@@ -10,7 +10,8 @@
 #include <thread>
 
 #include "peers/event_loop.h"
-#include "program_session.h"
+#include "peers/toolkit.h"
+#include "qt_user.h"
 
 namespace velkoran::fixtures {
 

@@ -6,15 +6,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <algorithm>
 #include <stdexcept>
 
-#include "modal_answers.h"
 #include "controls/application.h"
 #include "qt/widget_of.h"
-#include "program_session.h"
+#include "qt_user.h"
+#include "real_modal_windows.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "ui/search.h"
 
 namespace velkoran::fixtures {
@@ -87,9 +90,11 @@ private:
     QRect caption_;
 };
 
-// Every text of a message box, with its font and, for a button, whether it has an icon.
-QStringList Dressing(QWidget* box, const QFont& expected_font) {
-    QStringList dressing;
+// Every text of a message box, with its font and, for a button, whether it has an icon;
+// the box's icon and its default and escape buttons.
+QStringList Dressing(QWidget* widget, const QFont& expected_font) {
+    const auto* box = static_cast<QMessageBox*>(widget);
+    QStringList dressing{QStringLiteral("icon %1").arg(box->icon())};
     for (const QLabel* label : box->findChildren<QLabel*>())
         if (!label->text().isEmpty())
             dressing << label->text() + (label->font() == expected_font ? QString() : QStringLiteral(" in another font"));
@@ -97,6 +102,9 @@ QStringList Dressing(QWidget* box, const QFont& expected_font) {
         dressing << QStringLiteral("[%1]%2%3")
                         .arg(button->text(), button->font() == expected_font ? QString() : QStringLiteral(" in another font"),
                              button->icon().isNull() ? QString() : QStringLiteral(" with an icon"));
+    dressing << QStringLiteral("default [%1], escape [%2]")
+                    .arg(box->defaultButton() == nullptr ? QString() : box->defaultButton()->text(),
+                         box->escapeButton() == nullptr ? QString() : box->escapeButton()->text());
     return dressing;
 }
 
@@ -124,10 +132,10 @@ private slots:
     // the box's controls lie inside the frame with nothing of it drawn under them.
     void groupBoxCaptionsSitOnTheirFrames() {
         const TempTree home;
-        const ProgramSession program(home.Root(), home.Root());
+        const WindowSession program(home.Root(), home.Root());
         const TForm1& f = *Form1;
         for (const TGroupBox* box : {f.GroupBox1, f.GroupBox2, f.GroupBox3, f.GroupBox4}) {
-            const QString name = QString::fromStdString(Shown(*box));
+            const QString name = QString::fromStdString(WidgetText(*box));
             const GroupBoxPicture picture(WidgetOf(*box));
             const QRect caption = picture.Caption();
             QVERIFY2(!caption.isEmpty(), qPrintable(name + ": the top line does not break off for a caption"));
@@ -145,7 +153,7 @@ private slots:
             for (const TControl* control : box->Controls()) {
                 const QRect bounds = WidgetOf(*control)->geometry();
                 const QString where = QStringLiteral("%1: %2 at %3,%4 size %5x%6, frame %7,%8 to %9,%10")
-                                          .arg(name, QString::fromStdString(Shown(*control)))
+                                          .arg(name, QString::fromStdString(WidgetText(*control)))
                                           .arg(bounds.x())
                                           .arg(bounds.y())
                                           .arg(bounds.width())
@@ -160,44 +168,47 @@ private slots:
         }
     }
 
-    // Both boxes set every text in the windows' font, and their one OK button is as plain
-    // as the windows' buttons.
+    // Both boxes set every text in the windows' font, the error report with the stop
+    // icon, and their one OK button, default and escape button alike, is as plain as the
+    // windows' buttons.
     void messageBoxesMatchTheWindows() {
         const TempTree home;
-        const ProgramSession program(home.Root(), home.Root());
+        const WindowSession program(home.Root(), home.Root());
         const QFont window_font = WidgetOf(*Form1)->font();
-        ModalAnswers answers;
+        RealModalWindows boxes;
         QStringList error_report, completion_message;
-        answers.Then([&](QWidget* box) {
+        boxes.Then([&](QWidget* box) {
             error_report = Dressing(box, window_font);
             ClickOk(box);
         });
-        answers.Then([&](QWidget* box) {
+        boxes.Then([&](QWidget* box) {
             completion_message = Dressing(box, window_font);
             ClickOk(box);
         });
         Application->ShowException(std::runtime_error("Disk full"));
         ShowMessage("done");
 
-        QCOMPARE(error_report, QStringList({"Disk full.", "[OK]"}));
-        QCOMPARE(completion_message, QStringList({"done", "[OK]"}));
+        const QString critical = QStringLiteral("icon %1").arg(QMessageBox::Critical);
+        const QString none = QStringLiteral("icon %1").arg(QMessageBox::NoIcon);
+        QCOMPARE(error_report, QStringList({critical, "Disk full.", "[OK]", "default [OK], escape [OK]"}));
+        QCOMPARE(completion_message, QStringList({none, "done", "[OK]", "default [OK], escape [OK]"}));
     }
 
     // The save dialog's one filter reads as its text alone and still lists only its
     // pattern's files.
     void saveDialogFilterReadsAsItsText() {
         const TempTree home;
-        const ProgramSession program(home.Root(), home.Root());
+        const WindowSession program(home.Root(), home.Root());
         const TempTree folder;
         folder.File("notes.txt");
         folder.File("image.bin");
-        Form1->SaveDialog1->AnswerNextExecuteForTesting(folder.Path("log.txt"));
+        RealModalWindows dialogs;
+        dialogs.Then(TypeIntoFileDialog(folder.Path("log.txt")));
         Click(*Form1->Button4);
 
-        ModalAnswers answers;
         QStringList filters, listed;
         bool read_in_time = false;
-        answers.Then([&](QWidget* dialog) {
+        dialogs.Then([&](QWidget* dialog) {
             const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
             const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));

@@ -15,7 +15,8 @@
 
 #include "controls/memo.h"
 #include "qt/memo.h"
-#include "program_session.h"
+#include "peers/toolkit.h"
+#include "qt_user.h"
 #include "viewed_memo.h"
 
 namespace velkoran::fixtures {

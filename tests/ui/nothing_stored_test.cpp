@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "modal_answers.h"
-#include "program_session.h"
+#include "qt_user.h"
+#include "real_modal_windows.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "ui/search.h"
 
 namespace velkoran::fixtures {
@@ -22,14 +23,14 @@ private slots:
         start.File("a.bin", Image("V1"));
         ::unsetenv("XDG_CONFIG_HOME");  // so that the settings would go below $HOME
         {
-            const ProgramSession program(start.Root(), home.Root());
-            ModalAnswers answers;
-            answers.Then(CancelFileDialog);
-            answers.Then(TypeIntoFileDialog(start.Path("a.bin")));
+            const WindowSession program(start.Root(), home.Root());
+            RealModalWindows windows;
+            windows.Then(CancelFileDialog);
+            windows.Then(TypeIntoFileDialog(start.Path("a.bin")));
             Click(*Form1->Button4);
             Click(*Form1->Button3);
             Click(*Form1->Button1);
-            QCOMPARE(Shown(*Form1->Label2), std::string("OK"));
+            QCOMPARE(WidgetText(*Form1->Label2), std::string("OK"));
         }
         std::vector<std::string> written;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Root()))

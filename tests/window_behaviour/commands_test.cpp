@@ -13,11 +13,11 @@
 #include "controls_testing/modal_answers.h"
 #include "controls_testing/user.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "system_testing/drives.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/search.h"
-#include "window_session.h"
 
 namespace velkoran::fixtures {
 
@@ -43,9 +43,9 @@ TEST_F(CommandsTest, FileChoosesSingleFileMode) {
     EXPECT_FALSE(DirMode);
     EXPECT_EQ(Shown(*Form1->Label1), "");
 
-    Form1->OpenDialog1->AnswerNextExecuteForTesting(image);
+    answers.ThenFileDialog(image);
     seam::Click(*Form1->Button3);
-    Form1->OpenDialog1->AnswerNextExecuteForTesting(std::nullopt);
+    answers.ThenFileDialog(std::nullopt);
     seam::Click(*Form1->Button3);
     EXPECT_EQ(Shown(*Form1->Label1), image);
 
@@ -56,7 +56,8 @@ TEST_F(CommandsTest, FileChoosesSingleFileMode) {
 
     seam::Click(*Form1->Button1);
     EXPECT_EQ(Shown(*Form1->Memo1), MemoBlock("A", image));
-    EXPECT_EQ(answers.Met(), (std::vector<std::string>{"file dialog", "стартовый путь", "velkoran"}));
+    EXPECT_EQ(answers.Met(),
+              (std::vector<std::string>{"file dialog", "file dialog", "file dialog", "стартовый путь", "velkoran"}));
 }
 
 // Hidden and system folders are not listed. Opening a line enters its folder; OK means
@@ -74,10 +75,9 @@ TEST_F(CommandsTest, DirPicksTheStartFolder) {
     }
 #endif
     const WindowSession program(start_.Root(), home_.Root());
-    Form1->OpenDialog1->AnswerNextExecuteForTesting(std::nullopt);
+    ModalAnswers answers;
     seam::Click(*Form1->Button3);
 
-    ModalAnswers answers;
     std::vector<std::string> lines_at_start, lines_in_sub;
     answers.Then(*Form2, [&] {
         TDirectoryListBox& list = *Form2->DirectoryListBox1;
@@ -102,7 +102,7 @@ TEST_F(CommandsTest, DirPicksTheStartFolder) {
     answers.Then(*Form2, [&] { folder_on_reopening = Form2->DirectoryListBox1->Directory(); });
     seam::Click(*Form1->Button2);
     EXPECT_EQ(folder_on_reopening, start_.Path("sub/deeper"));
-    EXPECT_EQ(answers.Met(), (std::vector<std::string>{"стартовый путь", "стартовый путь"}));
+    EXPECT_EQ(answers.Met(), (std::vector<std::string>{"file dialog", "стартовый путь", "стартовый путь"}));
 }
 
 // A drive that cannot be entered is reported, and the folder list keeps the folder it had;
@@ -159,7 +159,7 @@ TEST_F(CommandsTest, LogPathButtonChoosesTheLog) {
     EXPECT_EQ(LogPath, DefaultLog(home_.Root()));
 
     const std::string chosen = start_.Path("chosen.txt");
-    Form1->SaveDialog1->AnswerNextExecuteForTesting(chosen);
+    answers.ThenFileDialog(chosen);
     seam::Click(*Form1->Button4);
     EXPECT_EQ(LogPath, chosen);
     EXPECT_EQ(Shown(*Form1->Edit1), chosen);
@@ -167,7 +167,7 @@ TEST_F(CommandsTest, LogPathButtonChoosesTheLog) {
     seam::Type(*Form1->Edit1, start_.Path("typed.txt"));
     seam::Choose(*Form1->N1);
     seam::Click(*Form1->Button2);
-    Form1->SaveDialog1->AnswerNextExecuteForTesting(std::nullopt);
+    answers.ThenFileDialog(std::nullopt);
     seam::Click(*Form1->Button4);
     EXPECT_EQ(Shown(*Form1->Edit1), chosen);
     EXPECT_EQ(LogPath, chosen);
@@ -175,7 +175,8 @@ TEST_F(CommandsTest, LogPathButtonChoosesTheLog) {
     seam::Click(*Form1->Button1);
     EXPECT_EQ(ReadAll(chosen), LogBlock("V1", start_.Path("one.bin")));
     EXPECT_FALSE(std::filesystem::exists(DefaultLog(home_.Root())));
-    EXPECT_EQ(answers.Met(), (std::vector<std::string>{"file dialog", "О программе", "стартовый путь", "velkoran"}));
+    EXPECT_EQ(answers.Met(), (std::vector<std::string>{"file dialog", "file dialog", "О программе", "стартовый путь",
+                                                       "file dialog", "velkoran"}));
 }
 
 TEST_F(CommandsTest, LogSwitchEnablesItsFourControls) {
@@ -216,18 +217,18 @@ TEST_F(CommandsTest, TheSwitchSetByTheProgramActsAsAClick) {
 
 TEST_F(CommandsTest, AboutWindowLeavesTheMainWindowAsItWas) {
     const WindowSession program(start_.Root(), home_.Root());
-    Form1->OpenDialog1->AnswerNextExecuteForTesting(start_.Path("chosen.dat"));
+    ModalAnswers answers;
+    answers.ThenFileDialog(start_.Path("chosen.dat"));
     seam::Click(*Form1->Button3);
     seam::Click(*Form1->RadioButton2);
     const std::string label = Shown(*Form1->Label1);
 
-    ModalAnswers answers;
     bool shown_during = false;
     answers.Then(*Form3, [&] { shown_during = Form3->Visible(); });
     seam::Choose(*Form1->N1);
     EXPECT_TRUE(shown_during);
     EXPECT_FALSE(Form3->Visible());
-    EXPECT_EQ(answers.Met(), std::vector<std::string>{"О программе"});
+    EXPECT_EQ(answers.Met(), (std::vector<std::string>{"file dialog", "О программе"}));
     EXPECT_EQ(Application->ActiveForm(), Form1);
     EXPECT_EQ(Shown(*Form1->Label1), label);
     EXPECT_FALSE(DirMode);

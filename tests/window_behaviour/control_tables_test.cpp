@@ -19,11 +19,11 @@
 #include "controls/radio_button.h"
 #include "controls_testing/user.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "system/cp1251.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/search.h"
-#include "window_session.h"
 
 namespace velkoran::fixtures {
 

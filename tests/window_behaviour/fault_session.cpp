@@ -38,17 +38,13 @@ FaultSession::FaultSession() : session_(tree_.Folder("fw"), home_.Root()) { Choo
 
 FaultSession::~FaultSession() { LimitWholeFileReadsForTesting(std::nullopt); }
 
-void FaultSession::WhenMemoHas(int lines, std::function<void()> action) {
-    answers_.DuringEventPumps([lines, action = std::move(action)] {
-        if (Form1->Memo1->Lines().Count() < lines) return false;
-        action();
-        return true;
-    });
+void FaultSession::ChooseLog(const std::string& path) {
+    answers_.ThenFileDialog(path);
+    seam::Click(*Form1->Button4);
 }
 
-void ChooseLog(const std::string& path) {
-    Form1->SaveDialog1->AnswerNextExecuteForTesting(path);
-    seam::Click(*Form1->Button4);
+void FaultSession::WhenMemoHas(int lines, std::function<void()> action) {
+    fixtures::WhenMemoHas(answers_, lines, std::move(action));
 }
 
 std::string PressScan(seam::ModalAnswers& answers) {

@@ -9,7 +9,7 @@
 
 #include "controls_testing/modal_answers.h"
 #include "support/temp_tree.h"
-#include "window_session.h"
+#include "support/window_session.h"
 
 namespace velkoran::fixtures {
 
@@ -29,9 +29,9 @@ public:
     std::string Log() const { return tree_.Path("log.txt"); }
     seam::ModalAnswers& Answers() { return answers_; }
 
-    // Runs `action` once, from the first event pump of a run that finds at least `lines`
-    // lines in the memo: during a folder walk, just before the entry after the one that
-    // added them.
+    // The log path chosen through ". ." with the save dialog answered in advance.
+    void ChooseLog(const std::string& path);
+    // See fixtures::WhenMemoHas().
     void WhenMemoHas(int lines, std::function<void()> action);
 
 private:
@@ -40,9 +40,6 @@ private:
     WindowSession session_;
     seam::ModalAnswers answers_;
 };
-
-// The log path chosen through ". ." with the save dialog answered in advance.
-void ChooseLog(const std::string& path);
 
 // Presses SCAN and describes how the run ended: the boxes it opened (icon, caption, text),
 // the status label, whether SCAN can be pressed again, and whether the log is open.

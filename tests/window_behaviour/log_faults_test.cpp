@@ -47,7 +47,7 @@ void ExpectRunEndedByTheLog(const UnusableLog& row, const HoldLog& hold = {}) {
         ASSERT_LT(LogBlocks({listed[0]}, "V1").size(), TextFile::kBufferSize);
         ASSERT_GT(LogBlocks({listed[0], listed[0]}, "V1").size(), TextFile::kBufferSize);
         const std::string log = row.log.starts_with("/") ? row.log : s.Tree().Path(row.log);
-        ChooseLog(log);
+        s.ChooseLog(log);
         if (new_log) seam::Click(*Form1->RadioButton2);
         const std::shared_ptr<void> held = hold ? hold(s, log) : nullptr;
         const bool log_was_a_file = fs::is_regular_file(NativePath(log));
@@ -62,7 +62,7 @@ void ExpectRunEndedByTheLog(const UnusableLog& row, const HoldLog& hold = {}) {
         EXPECT_FALSE(fs::exists(NativePath(s.Fw("missing"))));
         EXPECT_TRUE(fs::is_directory(NativePath(s.Fw())));
 
-        ChooseLog(s.Log());
+        s.ChooseLog(s.Log());
         EXPECT_EQ(PressScan(s.Answers()), CompletedRun());
         EXPECT_EQ(Shown(*Form1->Memo1), MemoBlocks(shown, "V1") + MemoBlocks(listed, "V1"));
         EXPECT_EQ(ReadAll(s.Log()), LogBlocks(listed, "V1"));
@@ -95,23 +95,6 @@ TEST(WindowLogFaults, LogAnotherProgramWritesEndsTheRun) {
 }
 #endif
 
-TEST(WindowLogFaults, SwitchTurnedOnMidWalkFailsAtTheNextImage) {
-    FaultSession s;
-    const std::vector<std::string> listed = FillFw(s, 2);
-    seam::Click(*Form1->CheckBox1);
-    ASSERT_FALSE(Form1->CheckBox1->Checked());
-    // The log was not opened at the start of the run, so the first block it is asked to
-    // take meets a closed file.
-    s.WhenMemoHas(0, [] { seam::Click(*Form1->CheckBox1); });
-    EXPECT_EQ(PressScan(s.Answers()), FailedRun("I/O error 105."));
-    EXPECT_EQ(Shown(*Form1->Memo1), MemoBlocks({listed[0]}, "V1"));
-    EXPECT_FALSE(fs::exists(NativePath(s.Log())));
-
-    EXPECT_EQ(PressScan(s.Answers()), CompletedRun());
-    EXPECT_EQ(Shown(*Form1->Memo1), MemoBlocks({listed[0]}, "V1") + MemoBlocks(listed, "V1"));
-    EXPECT_EQ(ReadAll(s.Log()), LogBlocks(listed, "V1"));
-}
-
 // The open log keeps taking blocks while the switch stays on, whatever the path says.
 TEST(WindowLogFaults, LogMovedOrSwitchedOffMidWalkKeepsEveryLineWritten) {
     const struct {
@@ -125,7 +108,7 @@ TEST(WindowLogFaults, LogMovedOrSwitchedOffMidWalkKeepsEveryLineWritten) {
         const std::vector<std::string> listed = FillFw(s, 4);
         const std::string moved = s.Tree().Path("moved.txt");
         s.WhenMemoHas(3, [&] {
-            if (c.move_log) ChooseLog(moved);
+            if (c.move_log) s.ChooseLog(moved);
             if (c.switch_off) seam::Click(*Form1->CheckBox1);
         });
         EXPECT_EQ(PressScan(s.Answers()), CompletedRun());

@@ -1,22 +1,23 @@
 // SCAN end to end through the control layer alone: the start-up defaults, a folder run and
-// a single-file run with the log, the log switch during a walk, and a run the log makes
-// fail.
+// a single-file run with the log, the log switch during a walk, and the main window closed
+// during a walk. Runs that end in a failure are the window fault tests'.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "controls/application.h"
 #include "controls/memo.h"
 #include "controls_testing/modal_answers.h"
 #include "controls_testing/user.h"
 #include "scan/version_text.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "system/cp1251.h"
 #include "system/outgoing_text.h"
 #include "ui/Unit2.h"
 #include "ui/search.h"
-#include "window_session.h"
 
 namespace velkoran::fixtures {
 
@@ -58,7 +59,8 @@ TEST(ScanRunTest, StartUpDefaults) {
 }
 
 // A folder run over the start folder: every image below it, once each, in the memo and the
-// log alike; the status line and SCAN come back when the completion message shows.
+// log alike; the status line says so and SCAN cannot be pressed while it runs, and both
+// come back when the completion message shows.
 TEST(ScanRunTest, FolderScanOfTheStartFolder) {
     TempTree home;
     TempTree start;
@@ -71,8 +73,16 @@ TEST(ScanRunTest, FolderScanOfTheStartFolder) {
     start.File("UPPER.BIN", Image("U"));
     const WindowSession program(start.Root(), home.Root());
     ModalAnswers answers;
+    std::string status_during;
+    bool scan_enabled_during = true;
+    WhenMemoHas(answers, 3, [&] {
+        status_during = Cp1251ToUtf8(Shown(*Form1->Label2));
+        scan_enabled_during = Form1->Button1->Enabled();
+    });
     seam::Click(*Form1->Button1);
 
+    EXPECT_EQ(status_during, "Операция в процессе . . . . . .");
+    EXPECT_FALSE(scan_enabled_during);
     const std::vector<std::string> paths = ReportedPaths();
     EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), versions.size());
     std::string memo;
@@ -98,9 +108,9 @@ TEST(ScanRunTest, SingleFileScanWithANewLog) {
     const std::string log = home.File("log.txt", "earlier run\r\n");
     const WindowSession program(start.Root(), home.Root());
     ModalAnswers answers;
-    Form1->SaveDialog1->AnswerNextExecuteForTesting(log);
+    answers.ThenFileDialog(log);
     seam::Click(*Form1->Button4);
-    Form1->OpenDialog1->AnswerNextExecuteForTesting(image);
+    answers.ThenFileDialog(image);
     seam::Click(*Form1->Button3);
     EXPECT_FALSE(DirMode);
 
@@ -139,30 +149,30 @@ TEST(ScanRunTest, SwitchOffAndScanDuringAWalk) {
     EXPECT_TRUE(Form1->Button1->Enabled());
 }
 
-// A log that cannot be opened ends the run with the default error report, and the next
-// run with a usable log completes.
-TEST(ScanRunTest, ALogInAMissingFolderFailsTheRun) {
+// The program ends only once the walk during which its main window closed is over: every
+// image still reaches the memo and the log, and no message box opens over a window that is
+// gone.
+TEST(ScanRunTest, ClosingTheMainWindowDuringAWalkLetsTheRunFinishQuietly) {
     TempTree home;
     TempTree start;
-    start.File("a.bin", Image("V1"));
+    std::vector<std::string> images;
+    for (const char* name : {"a/1.bin", "a/2.bin", "b/3.bin"}) images.push_back(start.File(name, Image("V")));
     const WindowSession program(start.Root(), home.Root());
     ModalAnswers answers;
-    Form1->SaveDialog1->AnswerNextExecuteForTesting(start.Path("missing/log.txt"));
-    seam::Click(*Form1->Button4);
+    WhenMemoHas(answers, 3, [] { seam::AskToClose(*Form1); });
     seam::Click(*Form1->Button1);
-    ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_TRUE(answers.Boxes()[0].stop_icon);
-    EXPECT_EQ(answers.Boxes()[0].caption, "velkoran");
-    EXPECT_EQ(answers.Boxes()[0].text, "Invalid filename.");
-    EXPECT_EQ(Shown(*Form1->Memo1), "");
-    EXPECT_EQ(Shown(*Form1->Label2), Utf8ToCp1251("Операция в процессе . . . . . ."));
-    EXPECT_TRUE(Form1->Button1->Enabled());
 
-    Form1->SaveDialog1->AnswerNextExecuteForTesting(home.Path("log.txt"));
-    seam::Click(*Form1->Button4);
-    seam::Click(*Form1->Button1);
-    EXPECT_EQ(ReadAll(home.Path("log.txt")), LogBlock("V1", start.Path("a.bin")));
-    EXPECT_EQ(answers.Boxes().size(), 2u);
+    EXPECT_TRUE(answers.Met().empty());
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(Form1->Visible());
+    const std::vector<std::string> paths = ReportedPaths();
+    EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()), std::set<std::string>(images.begin(), images.end()));
+    EXPECT_EQ(paths.size(), images.size());
+    std::string log;
+    for (const std::string& path : paths) log += LogBlock("V", PathTextOut(path));
+    EXPECT_EQ(ReadAll(LogPath), log);
+    EXPECT_EQ(Shown(*Form1->Label2), "OK");
+    EXPECT_FALSE(LogFile.IsOpen());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "controls/application.h"
 #include "support/temp_tree.h"
-#include "window_session.h"
+#include "support/window_session.h"
 
 namespace velkoran::fixtures {
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="$(realpath "${1:-build-windows/x86_64}")"
-exe="$build/vELKORAN.windows_layout_test.exe"
+exe="$build/windows_layout_test.exe"
 [ -f "$exe" ] || { echo "no $exe: build it first" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkoran-layout.XXXXXX")

@@ -6,6 +6,7 @@
 #include "peers/message_box.h"
 #include "peers/toolkit.h"
 #include "peers/toolkit_codec.h"
+#include "program_file_seam.h"
 #include "system/failure.h"
 #include "system/path_separator.h"
 
@@ -41,11 +42,17 @@ ModalSeam*& ActiveModalSeam() {
     return seam;
 }
 
+std::optional<std::string>& ProgramFileSeam() {
+    static std::optional<std::string> program_file;
+    return program_file;
+}
+
 TApplication* const Application = &the_application;
 
 void TApplication::Initialize(int& argc, char** argv) {
     InitializeToolkit(argc, argv);
-    title_ = TitleOfProgramFile(ProgramFilePath());
+    const std::optional<std::string>& named = ProgramFileSeam();
+    title_ = TitleOfProgramFile(named ? *named : ProgramFilePath());
     terminated_ = false;
     active_form_ = nullptr;
 }

@@ -48,23 +48,14 @@ std::u16string Suffix(const std::string& default_ext) {
 
 TFileDialog::TFileDialog(TComponent* owner, bool save) : TComponent(owner), save_(save) {}
 
-void TFileDialog::AnswerNextExecuteForTesting(std::optional<std::string> file_name) {
-    answer_next_ = true;
-    answer_ = std::move(file_name);
-}
-
 bool TFileDialog::Execute() {
     FlushPendingMemoLines();
-    if (answer_next_) {
-        answer_next_ = false;
-        if (!answer_) return false;
-        file_name_ = *answer_;
-        return true;
-    }
     if (Application->Terminated()) return false;
     if (ModalSeam* seam = ActiveModalSeam()) {
-        seam->FileDialogShown();
-        return false;
+        const std::optional<std::string> chosen = seam->FileDialogShown();
+        if (!chosen) return false;
+        file_name_ = *chosen;
+        return true;
     }
     return RunDialog();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "peers/message_box.h"
@@ -16,8 +17,9 @@ class ModalSeam {
 public:
     virtual ~ModalSeam() = default;
     virtual void BoxShown(MessageBoxIcon icon, const std::u16string& caption, const std::u16string& text) = 0;
-    // A file dialog without an answer of its own: it counts as cancelled.
-    virtual void FileDialogShown() = 0;
+    // What the user does in a file dialog: the name confirmed (path bytes), or nullopt for
+    // a cancel.
+    virtual std::optional<std::string> FileDialogShown() = 0;
     // The program lets events through (TApplication::ProcessMessages): the user may act.
     virtual void EventsPumped() = 0;
     // What the user does while `form` is shown modally.

@@ -24,7 +24,13 @@ public:
             if (!action()) answers_.pump_actions_.push_back(std::move(action));
     }
 
-    void FileDialogShown() override { answers_.met_.push_back("file dialog"); }
+    std::optional<std::string> FileDialogShown() override {
+        answers_.met_.push_back("file dialog");
+        if (answers_.file_dialog_answers_.empty()) return std::nullopt;
+        std::optional<std::string> answer = std::move(answers_.file_dialog_answers_.front());
+        answers_.file_dialog_answers_.pop_front();
+        return answer;
+    }
 
     std::function<void()> ModalShown(const TForm& form) override {
         answers_.met_.push_back(Utf8(ToolkitCodec().Decode(form.Caption(), LineKind::kProgram)));
@@ -49,6 +55,10 @@ void ModalAnswers::DuringEventPumps(std::function<bool()> action) { pump_actions
 
 void ModalAnswers::Then(const TForm& form, std::function<void()> action) {
     queued_.push_back({&form, std::move(action)});
+}
+
+void ModalAnswers::ThenFileDialog(std::optional<std::string> file_name) {
+    file_dialog_answers_.push_back(std::move(file_name));
 }
 
 }  // namespace velkoran::seam

@@ -3,7 +3,6 @@
 // leaves it as it was.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "component.h"
@@ -33,10 +32,6 @@ public:
     // Runs the dialog modally; true when the user confirmed a name.
     bool Execute();
 
-    // Test seam: the next Execute() returns at once as if the user had confirmed this
-    // name, or cancelled when it is nullopt, without showing the dialog.
-    void AnswerNextExecuteForTesting(std::optional<std::string> file_name);
-
 protected:
     TFileDialog(TComponent* owner, bool save);
 
@@ -48,8 +43,6 @@ private:
     std::string filter_;
     std::string default_ext_;
     TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
-    bool answer_next_ = false;
-    std::optional<std::string> answer_;
 };
 
 class TOpenDialog : public TFileDialog {

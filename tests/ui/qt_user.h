@@ -1,54 +1,30 @@
-// The desktop program started inside the test process as main() starts it, and the ways a
-// test reaches its real widgets: clicks, what they show, the scan's results.
+// The user at Qt's real widgets of the program's windows, which tests start through the
+// shared window session (support/window_session.h): clicks, what the widgets show, and the
+// main window made active as a desktop makes it.
 #pragma once
 
 #include <QApplication>
 #include <QString>
 #include <QTest>
-#include <functional>
 #include <string>
 
 #include "controls/control.h"
-#include "support/report_blocks.h"
 
 namespace velkoran::fixtures {
-
-class ProgramSession {
-public:
-    // Starts in `start_folder` (the folder list begins on the current folder) with $HOME at
-    // `home` (the default log goes there), and shows the main window.
-    ProgramSession(const std::string& start_folder, const std::string& home);
-    // Destroys the windows and goes back to the folder the test process was in.
-    ~ProgramSession();
-    ProgramSession(const ProgramSession&) = delete;
-    ProgramSession& operator=(const ProgramSession&) = delete;
-
-private:
-    std::string previous_folder_;
-};
 
 // A left click in the middle of the control's widget.
 void Click(const TControl& control);
 // What the control's widget shows: a button's, check box's or label's text, a group box's
 // title, an edit box's or memo's text; UTF-8.
-std::string Shown(const TControl& control);
+std::string WidgetText(const TControl& control);
 
-// Runs `action` once, from the first event pump that finds at least `lines` lines in the
-// memo: during a folder walk, that is just before the entry after the one that added them.
-class WhenMemoHas : public QObject {
-public:
-    WhenMemoHas(int lines, std::function<void()> action);
-};
-
-// The same block as the memo shows it, each line followed by "\n".
-std::string MemoBlock(const std::string& version, const std::string& path);
+// Whether the main window became active: a desktop activates the window it shows, the
+// offscreen platform by a later event.
+bool MainWindowActive();
 
 // The main window's state that a command may change, as one text, so that a comparison
 // shows what changed.
 std::string MainWindowState();
-
-// "Операция в процессе . . . . . ." in Windows-1251.
-std::string InProgressText();
 
 }  // namespace velkoran::fixtures
 

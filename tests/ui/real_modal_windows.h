@@ -1,11 +1,14 @@
-// Answers the modal windows that a test's clicks open, from a repeating timer, so that no
-// test waits on a window that nobody closes; records what each one showed.
+// Qt's own modal windows met as the user meets them, for the tests of what Qt shows in
+// them: its message boxes, its file dialogs, a window run in a modal loop. Everywhere else
+// a test answers the program's modal windows through seam::ModalAnswers, which keeps these
+// from showing at all; the two are never in place together.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <string>
@@ -13,30 +16,21 @@
 
 namespace velkoran::fixtures {
 
-struct ShownModal {
-    QWidget* window = nullptr;  // for comparing only: the window may be gone by now
-    std::string kind;           // the Qt class name
-    std::string caption;        // UTF-8
-    // For a message box:
-    std::string text;                  // UTF-8
-    int icon = 0;                      // QMessageBox::Icon
-    std::vector<std::string> buttons;  // their texts, without mnemonics
-    std::string default_button;
-    std::string escape_button;
-};
-
-class ModalAnswers : public QObject {
+// While it lives, each modal window that shows gets the next answer queued, run from a
+// repeating timer, so that no test waits on a window that nobody closes.
+class RealModalWindows : public QObject {
 public:
     using Answer = std::function<void(QWidget*)>;
 
-    ModalAnswers();
+    RealModalWindows();
 
     // The next modal window that has no answer yet gets this one. Without one, a message
     // box gets a click on its OK button and any other window is closed as by its title
     // bar's close button.
     void Then(Answer answer);
 
-    const std::vector<ShownModal>& Shown() const { return shown_; }
+    // How many modal windows showed.
+    std::size_t Met() const { return met_; }
 
 protected:
     // A window answered once is answered again when it is hidden and shown anew.
@@ -47,7 +41,7 @@ private:
     bool Answered(const QWidget* window) const;
 
     std::deque<Answer> queued_;
-    std::vector<ShownModal> shown_;
+    std::size_t met_ = 0;
     std::vector<QPointer<QWidget>> answered_;
     QTimer timer_;
 };
@@ -59,6 +53,6 @@ void CloseWindow(QWidget* window);
 // Qt's own file dialog: its Cancel button clicked, or `name` typed into its name box and
 // Enter pressed.
 void CancelFileDialog(QWidget* dialog);
-ModalAnswers::Answer TypeIntoFileDialog(const std::string& name);
+RealModalWindows::Answer TypeIntoFileDialog(const std::string& name);
 
 }  // namespace velkoran::fixtures

@@ -1,7 +1,7 @@
 // The Qt widgets behind each window's controls: the widget class for each control kind,
 // placed in its container's widget where the control layer says, showing its text (a label
 // sized to it), and Tab moving the real focus along the layer's tab stops. What the layer
-// holds is checked in tests/windows.
+// holds is checked by the control tables in tests/window_behaviour.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,8 +17,9 @@
 #include "controls/radio_button.h"
 #include "controls_testing/user.h"
 #include "qt/widget_of.h"
-#include "program_session.h"
+#include "qt_user.h"
 #include "support/temp_tree.h"
+#include "support/window_session.h"
 #include "system/cp1251.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -49,7 +50,7 @@ std::string Caption(const TControl& control) {
     if (const auto* c = dynamic_cast<const TRadioButton*>(&control)) return Cp1251ToUtf8(c->Caption());
     if (const auto* c = dynamic_cast<const TGroupBox*>(&control)) return Cp1251ToUtf8(c->Caption());
     if (const auto* c = dynamic_cast<const TLabel*>(&control)) return Cp1251ToUtf8(c->Caption());
-    return Shown(control);
+    return WidgetText(control);
 }
 
 QString Describe(const char* widget_class, const QWidget* parent, const std::string& text,
@@ -73,7 +74,7 @@ void CheckWidgets(const TForm& form, const TWinControl& container) {
         const QString expected = Describe(ExpectedClass(*control), container_widget, Caption(*control),
                                           QRect(QPoint(control->Left(), control->Top()), size));
         const QString actual = Describe(widget->metaObject()->className(), widget->parentWidget(),
-                                        Shown(*control), widget->geometry());
+                                        WidgetText(*control), widget->geometry());
         QCOMPARE(actual, expected);
         if (const auto* inner = dynamic_cast<const TWinControl*>(control)) CheckWidgets(form, *inner);
     }
@@ -103,20 +104,21 @@ void CheckWindow(const TForm& form) {
 
 }  // namespace
 
-class ControlTables : public QObject {
+class WidgetsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
         home_ = std::make_unique<TempTree>();
-        program_ = std::make_unique<ProgramSession>(home_->Root(), home_->Root());
+        program_ = std::make_unique<WindowSession>(home_->Root(), home_->Root());
+        QVERIFY(MainWindowActive());
     }
     void cleanup() {
         program_.reset();
         home_.reset();
     }
 
-    void mainWindow() {
+    void mainWindowWidgets() {
         CheckWindow(*Form1);
         // The menu bar holds one entry, without a submenu, above the client area.
         const QMenuBar* menu_bar = MenuBarOf(*Form1->MainMenu1);
@@ -127,22 +129,22 @@ private slots:
         QCOMPARE(ClientOf(*Form1)->y(), menu_bar->height());
     }
 
-    void startPathWindow() {
+    void startPathWindowWidgets() {
         Form2->Show();
         CheckWindow(*Form2);
     }
 
-    void aboutWindow() {
+    void aboutWindowWidgets() {
         Form3->Show();
         CheckWindow(*Form3);
     }
 
 private:
     std::unique_ptr<TempTree> home_;
-    std::unique_ptr<ProgramSession> program_;
+    std::unique_ptr<WindowSession> program_;
 };
 
 }  // namespace velkoran::fixtures
 
-VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::ControlTables)
-#include "control_tables_test.moc"
+VELKORAN_WINDOW_TEST_MAIN(velkoran::fixtures::WidgetsTest)
+#include "widgets_test.moc"

@@ -1,17 +1,16 @@
-#include "window_session.h"
+#include "support/window_session.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
-#include <gtest/gtest.h>
-
 #include "controls/application.h"
 #include "controls/edit.h"
 #include "controls/label.h"
 #include "controls/memo.h"
 #include "controls/memo_document.h"
+#include "controls_testing/program_file.h"
 #include "controls_testing/user.h"
 #include "scan/report_log.h"
 #include "system_testing/default_log_path.h"
@@ -31,14 +30,6 @@ void SetHome(const std::string& home) {
 #endif
 }
 
-// The process's one window system, taken down once every test is done.
-class WindowSystem : public ::testing::Environment {
-public:
-    void TearDown() override { seam::ShutDownWindowSystem(); }
-};
-
-const bool kWindowSystemEnds = (::testing::AddGlobalTestEnvironment(new WindowSystem), true);
-
 }  // namespace
 
 WindowSession::WindowSession(const std::string& start_folder, const std::string& home)
@@ -50,6 +41,13 @@ WindowSession::WindowSession(const std::string& start_folder, const std::string&
     SetDefaultLogPathForTesting(DefaultLog(home));
 #endif
     std::filesystem::current_path(start_folder);
+    // The title derives from the program file's name: the test program stands in for the
+    // installed program.
+#ifdef _WIN32
+    seam::StandInForProgramFile("C:\\Program Files\\VELKORAN\\velkoran.exe");
+#else
+    seam::StandInForProgramFile("/usr/bin/velkoran");
+#endif
     Application->Initialize();
     CreateProgramWindows();
     Form1->Show();
@@ -77,6 +75,14 @@ bool HandleEventsUntil(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+void WhenMemoHas(seam::ModalAnswers& answers, int lines, std::function<void()> action) {
+    answers.DuringEventPumps([lines, action = std::move(action)] {
+        if (Form1->Memo1->Lines().Count() < lines) return false;
+        action();
+        return true;
+    });
 }
 
 std::string Shown(const TControl& control) {

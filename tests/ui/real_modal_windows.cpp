@@ -1,9 +1,7 @@
-#include "modal_answers.h"
+#include "real_modal_windows.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QEvent>
 #include <QMessageBox>
@@ -13,43 +11,20 @@
 
 namespace velkoran::fixtures {
 
-namespace {
-
-std::string ButtonText(const QAbstractButton* button) {
-    return button == nullptr ? std::string() : button->text().remove(QLatin1Char('&')).toStdString();
-}
-
-ShownModal Describe(QWidget* window) {
-    ShownModal shown;
-    shown.window = window;
-    shown.kind = window->metaObject()->className();
-    shown.caption = window->windowTitle().toStdString();
-    if (const auto* box = qobject_cast<QMessageBox*>(window)) {
-        shown.text = box->text().toStdString();
-        shown.icon = box->icon();
-        for (const QAbstractButton* button : box->buttons()) shown.buttons.push_back(ButtonText(button));
-        shown.default_button = ButtonText(box->defaultButton());
-        shown.escape_button = ButtonText(box->escapeButton());
-    }
-    return shown;
-}
-
-}  // namespace
-
-ModalAnswers::ModalAnswers() {
+RealModalWindows::RealModalWindows() {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start();
 }
 
-void ModalAnswers::Then(Answer answer) { queued_.push_back(std::move(answer)); }
+void RealModalWindows::Then(Answer answer) { queued_.push_back(std::move(answer)); }
 
-void ModalAnswers::Poll() {
+void RealModalWindows::Poll() {
     QWidget* window = QApplication::activeModalWidget();
     if (window == nullptr || !window->isVisible() || Answered(window)) return;
     answered_.emplace_back(window);
     window->installEventFilter(this);
-    shown_.push_back(Describe(window));
+    ++met_;
     Answer answer = [](QWidget* w) { qobject_cast<QMessageBox*>(w) != nullptr ? ClickOk(w) : CloseWindow(w); };
     if (!queued_.empty()) {
         answer = std::move(queued_.front());
@@ -61,11 +36,11 @@ void ModalAnswers::Poll() {
     QTimer::singleShot(0, window, [window, answer] { answer(window); });
 }
 
-bool ModalAnswers::Answered(const QWidget* window) const {
+bool RealModalWindows::Answered(const QWidget* window) const {
     return std::any_of(answered_.begin(), answered_.end(), [window](const QPointer<QWidget>& w) { return w == window; });
 }
 
-bool ModalAnswers::eventFilter(QObject* watched, QEvent* event) {
+bool RealModalWindows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) {
         watched->removeEventFilter(this);
         std::erase_if(answered_, [watched](const QPointer<QWidget>& w) { return w == watched || w.isNull(); });
@@ -83,7 +58,7 @@ void CancelFileDialog(QWidget* dialog) {
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
 }
 
-ModalAnswers::Answer TypeIntoFileDialog(const std::string& name) {
+RealModalWindows::Answer TypeIntoFileDialog(const std::string& name) {
     return [name](QWidget* dialog) {
         auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         name_box->selectAll();
