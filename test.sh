@@ -4,24 +4,24 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELKORAN_GUI=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELKORAN_GUI=ON -DVELKORAN_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The windows read through AT-SPI, as a screen reader reads them.
 tests/accessibility/run.sh build/src/app/velkoran
 
 # The extractor's fuzzer for about two minutes: a finding fails the run.
-tests/fuzz/run_fuzzer.sh 120
+VELKORAN_WERROR=ON tests/fuzz/run_fuzzer.sh 120
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELKORAN_SANITIZE=address,undefined >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELKORAN_SANITIZE=address,undefined -DVELKORAN_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
 # The engine's and the command-line scanner's tests under ThreadSanitizer: the read-ahead
 # source hands what its reader prepared over to the walk.
-CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELKORAN_GUI=OFF -DVELKORAN_SANITIZE=thread >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELKORAN_GUI=OFF -DVELKORAN_SANITIZE=thread -DVELKORAN_WERROR=ON >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target engine_tests cli_tests
 for suite in engine cli; do
   ctest --test-dir "build-tsan/tests/$suite" --output-on-failure -j"$(nproc)"
@@ -32,7 +32,7 @@ tests/package/check_package.sh
 
 # The Windows programs for both architectures, zipped and checked for their imports, and
 # the Windows tests of the x86_64 build under Wine.
-tools/build-windows.sh
+VELKORAN_WERROR=ON tools/build-windows.sh
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-windows/x86_64 --output-on-failure -j"$(nproc)"
 tests/windows/same_as_linux.sh build/src/cli/velkoran-scan build-windows/x86_64/velkoran-scan.exe
 # velkoran.exe driven by real keys under Wine on a virtual display: SCAN with the log on.

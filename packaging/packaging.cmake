@@ -18,7 +18,15 @@ set(icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 # these and the README gzipped with -n, so the package's bytes do not depend on when it
 # was built.
 configure_file(${PROJECT_SOURCE_DIR}/README.md ${packaging_build}/README.md COPYONLY)
-foreach(name velkoran.1 velkoran-scan.1 changelog)
+configure_file(${packaging_source}/changelog.in ${packaging_build}/changelog @ONLY)
+# The man pages are dated by the changelog's last entry, as Debian dates a release, so
+# that a build on another day makes the same pages.
+find_program(DPKG_PARSECHANGELOG_PROGRAM dpkg-parsechangelog REQUIRED)
+execute_process(COMMAND ${DPKG_PARSECHANGELOG_PROGRAM} -l ${packaging_build}/changelog -STimestamp
+  OUTPUT_VARIABLE changelog_timestamp OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND date -u -d @${changelog_timestamp} +%Y-%m-%d
+  OUTPUT_VARIABLE VELKORAN_MAN_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+foreach(name velkoran.1 velkoran-scan.1)
   configure_file(${packaging_source}/${name}.in ${packaging_build}/${name} @ONLY)
 endforeach()
 set(gzipped_files "")
@@ -47,6 +55,9 @@ install(FILES ${packaging_source}/velkoran-scan.bash-completion
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME velkoran-scan)
 install(FILES ${packaging_build}/README.md.gz ${packaging_build}/changelog.gz ${packaging_source}/copyright
   DESTINATION ${doc_dir})
+# The pictures the README shows, where its links point.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/screenshot-windows.png
+  DESTINATION ${doc_dir}/docs)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velkoran)
@@ -64,5 +75,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Without it Qt shows the window through XWayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

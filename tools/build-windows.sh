@@ -7,7 +7,8 @@
 #   tools/build-windows.sh [OUT]
 #
 # VELKORAN_WINDOWS_TESTS=OFF leaves the tests out of the x86_64 build (a second build made
-# only to compare its files with the first).
+# only to compare its files with the first). VELKORAN_WERROR=ON makes the project's warnings
+# errors, as ./test.sh does.
 #
 # Two runs on one commit give byte-identical .exe, .zip and .msi files: the link writes no
 # time, and every time packed is the last commit's (SOURCE_DATE_EPOCH).
@@ -43,7 +44,7 @@ for arch in i686 x86_64; do
   tests=OFF
   [ "$arch" = x86_64 ] && tests="${VELKORAN_WINDOWS_TESTS:-ON}"
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/mingw-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVELKORAN_TESTS="$tests" -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$(realpath -m "$build")" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DVELKORAN_TESTS="$tests" -DVELKORAN_WERROR="${VELKORAN_WERROR:-OFF}" -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$(realpath -m "$build")" >/dev/null
   nice -n 10 cmake --build "$build" -j2
 
   programs=("$build/velkoran.exe" "$build/velkoran-scan.exe")

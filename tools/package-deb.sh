@@ -19,6 +19,10 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORAN_GUI=ON -DVELKORAN_T
 nice -n 10 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 rm -f "$build"/velkoran_*.deb
+# Every time the package holds is its changelog's last entry, as in a Debian build, so
+# that two builds of one commit give the same bytes.
+SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$build/packaging/changelog" -STimestamp)"
+export SOURCE_DATE_EPOCH
 # CPack gives the package's folders the permissions it creates them with: 0755 whatever
 # the caller's umask.
 (cd "$build" && umask 022 && cpack -G DEB >/dev/null)

@@ -80,7 +80,11 @@ public:
 private:
     static std::string Name(const char* what, TextPosition from, TextPosition to) {
         std::string name = std::string(what) + " " + std::to_string(from.line) + ":" + std::to_string(from.column);
-        if (to != from) name += "-" + std::to_string(to.line) + ":" + std::to_string(to.column);
+        if (to != from) {
+            // Not "-" + std::to_string(...): gcc 12 sees an overlap there that is not (-Wrestrict).
+            name += '-';
+            name += std::to_string(to.line) + ":" + std::to_string(to.column);
+        }
         return name;
     }
 };

@@ -40,8 +40,15 @@ for file in \
   [ -f "$root/$file" ] || fail "the package has no /$file"
 done
 
+# Every picture the packaged README shows is in the package beside it.
+doc="$root/usr/share/doc/velkoran"
+for picture in $(zcat "$doc/README.md.gz" | sed -n 's/^!\[[^]]*\](\([^)]*\)).*/\1/p'); do
+  [ -f "$doc/$picture" ] || fail "the packaged README shows $picture, which the package lacks"
+done
+
 # An empty list would mean dpkg-shlibdeps never looked at the binaries.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends misses the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' || fail "Recommends misses qt6-wayland: the window would need XWayland"
 file -b "$root/usr/share/icons/hicolor/48x48/apps/velkoran.png" | grep -q '48 x 48' || fail "the PNG icon is not 48 x 48"
 
 desktop="$root/usr/share/applications/velkoran.desktop"
@@ -52,7 +59,11 @@ icon="$(sed -n 's/^Icon=//p' "$desktop")"
 [ -x "$root/usr/bin/$program" ] || fail "the desktop entry starts '$program', which the package lacks"
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the desktop entry names icon '$icon', which the package lacks"
 
+zcat "$doc/changelog.gz" >"$work/changelog"
+changelog_date="$(date -u -d "@$(dpkg-parsechangelog -l "$work/changelog" -STimestamp)" +%Y-%m-%d)"
 for page in velkoran velkoran-scan; do
+  dated="$(zcat "$root/usr/share/man/man1/$page.1.gz" | sed -n '1s/^\.TH [^ ]* 1 "\([^"]*\)".*/\1/p')"
+  [ "$dated" = "$changelog_date" ] || fail "$page(1) is dated '$dated', not by the changelog ($changelog_date)"
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man1/$page.1.gz" \
     >/dev/null 2>"$work/man.err"
   [ ! -s "$work/man.err" ] || fail "man warns about $page(1): $(cat "$work/man.err")"
@@ -105,5 +116,13 @@ set +e
 status=$?
 set -e
 [ "$status" -eq 124 ] || fail "velkoran ended by itself with status $status"
+
+# Packed again a day and an hour later, the package has the same bytes: no time, owner or
+# order of the machine's reaches it. (Two builds in two folders give the same package
+# too; README.md says how to check that.)
+build="$(dirname "$deb")"
+(cd "$build" && umask 022 && SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l packaging/changelog -STimestamp)" \
+  faketime -f '+1d 1h' cpack -G DEB -B "$work/again" >/dev/null)
+cmp "$deb" "$work/again/$(basename "$deb")" || fail "the package packed again differs from $deb"
 
 echo "check_package: $deb is fine"
