@@ -4,14 +4,15 @@
 # image) on 20,000 images of 2 KB in 20 folders, warm cache. Targets: the scanner at most
 # 1.5x the floor, the window at most 1.5x the scanner.
 #
-# The floor, the scanner (with and without read-ahead) and the window take turns in each
-# round, so that a machine loaded by other work weighs on all of them alike; each round
-# notes the load average. The floor and the scanner (also with --log, as the window writes
-# one) are timed from start to end; the window as a user sees it on a virtual X display
-# (Xvfb): started in the corpus folder with default settings (log on, c:\log.txt in the
-# prefix), Return pressed on SCAN once the main window has the focus, timed from the key
-# to the moment the completion message is mapped (the X server's events, not polling).
-# Each window run's log must match the scanner's.
+# The floor, the scanner and the window take turns in each round, so that a machine loaded
+# by other work weighs on all of them alike; each round notes the load average. (On Windows
+# the scanner reads nothing ahead, so --no-read-ahead would time the same work.) The floor
+# and the scanner (also with --log, as the window writes one) are timed from start to end;
+# the window as a user sees it on a virtual X display (Xvfb): started in the corpus folder
+# with default settings (log on, c:\log.txt in the prefix), Return pressed on SCAN once the
+# main window has the focus, timed from the key to the moment the completion message is
+# mapped (the X server's events, not polling). Each window run's log must match the
+# scanner's.
 #
 # It builds nothing: the Windows tree must have been configured with -DVELKORAN_BENCH=ON and
 # win32_floor, velkoran-scan and velkoran built.
@@ -149,14 +150,13 @@ def load():
 
 print(subprocess.run([wine, os.path.join(build, "win32_floor.exe"), target], check=True,
                      capture_output=True, text=True).stdout.strip())
-sides = ["floor", "velkoran-scan", "velkoran-scan --no-read-ahead", "velkoran-scan --log", "window"]
+sides = ["floor", "velkoran-scan", "velkoran-scan --log", "window"]
 times = {side: [] for side in sides}
 loads = []
 for run in range(runs + 1):  # the first round warms the cache and is not counted
     before = load()
     floor = timed(os.path.join(build, "win32_floor.exe"), target)
     scan = timed(os.path.join(build, "velkoran-scan.exe"), target)
-    plain = timed(os.path.join(build, "velkoran-scan.exe"), "--no-read-ahead", target)
     logged = timed(os.path.join(build, "velkoran-scan.exe"), "--log", scanner_log, "--new-log", target)
     window = window_run()
     if not filecmp.cmp(window_log, scanner_log, shallow=False):
@@ -164,10 +164,10 @@ for run in range(runs + 1):  # the first round warms the cache and is not counte
     if run == 0:
         continue
     loads.append((before + load()) / 2)
-    for side, seconds in zip(sides, (floor, scan, plain, logged, window)):
+    for side, seconds in zip(sides, (floor, scan, logged, window)):
         times[side].append(seconds)
     print(f"round {run}: floor {floor:.2f} s, scanner {scan:.2f} s ({scan / floor:.2f}x), "
-          f"--no-read-ahead {plain:.2f} s ({plain / floor:.2f}x), --log {logged:.2f} s, "
+          f"--log {logged:.2f} s, "
           f"window {window:.2f} s ({window / logged:.2f}x the scanner with its log); load {loads[-1]:.1f}", flush=True)
 
 median = {side: statistics.median(values) for side, values in times.items()}
