@@ -35,6 +35,10 @@ tests/package/check_package.sh
 VELKORAN_WERROR=ON tools/build-windows.sh
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-windows/x86_64 --output-on-failure -j"$(nproc)"
 tests/windows/same_as_linux.sh build/src/cli/velkoran-scan build-windows/x86_64/velkoran-scan.exe
+# The i686 scanner, the home platform's own architecture, under i386 Wine in qemu-i386
+# emulation (set up by tools/setup-wine32.sh; skipped with a line where the kernel takes no
+# binfmt_misc entry): the same blocks as the Linux scanner, and an image past 4 GiB.
+tests/windows/i686_same_as_linux.sh build/src/cli/velkoran-scan build-windows/i686/velkoran-scan.exe
 # velkoran.exe driven by real keys under Wine on a virtual display: SCAN with the log on.
 tests/windows_e2e/run.sh build-windows/x86_64/velkoran.exe
 # The installer under Wine in a prefix of its own: installed, run, upgraded and removed.

@@ -9,8 +9,10 @@ export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINESERVER=/usr/lib/wine/wineserver
-# qemu finds the i386 libraries in the private root.
+# qemu finds the i386 libraries in the private root, and Wine its own DLLs there too: under
+# emulation it cannot tell where its loader lies.
 export QEMU_LD_PREFIX="$root"
+export WINEDLLPATH="$root/usr/lib/i386-linux-gnu/wine"
 unset WAYLAND_DISPLAY DISPLAY
 wine="$root/usr/lib/wine/wine"
 
@@ -25,6 +27,13 @@ if [ ! -f "$ready" ]; then
   "$WINESERVER" -k 2>/dev/null || true
   touch "$ready"
 fi
+# Wine's user32 needs zlib1.dll, which is no DLL of Wine's own and so is looked for only
+# among the system's.
+system32="$WINEPREFIX/drive_c/windows/system32"
+[ -f "$system32/zlib1.dll" ] || cp "$root/usr/i686-w64-mingw32/lib/zlib1.dll" "$system32/"
 flock -u 9
 exec 9>&-
+# The services crashed before wineboot could note the prefix as complete, so every start
+# would build it again, crashing the same way: the programs here need neither.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wineboot.exe,winemenubuilder.exe=d"
 exec "$wine" "$@"

@@ -10,7 +10,7 @@ namespace velkoran {
 
 void ReadAheadImageSource::WalkBegins(const std::string& folder, const WalkOptions& options) {
     WalkEnded();
-    if (std::thread::hardware_concurrency() < 2 || ResourcesAreTight()) return;
+    if (std::thread::hardware_concurrency() < 2 || ResourcesAreTight() || !HintsHelp()) return;
     stopping_ = false;
     reader_done_ = false;
     images_hinted_ = 0;

@@ -116,17 +116,18 @@ std::string_view BytesOf(const ByteBuffer& copy) { return {copy.data(), static_c
 // that does not fit.
 void ReadFirmwareVersion(const std::string& path, ImageReading& result) try {
     ImageReading reading;
-    ByteBuffer copy = ReadWholeFile(path);
+    WholeFileReads reads(path);
+    ByteBuffer copy = reads.Read();
     reading.text = MarkerText(BytesOf(copy));
     TrimInPlace(reading.text);
     if (copy.ReadOnce()) {
         reading.size = copy.size();
     } else if (!reading.text.empty()) {
         copy.Release();
-        reading.size = ReadWholeFileThrough(path);
+        reading.size = reads.ReadThrough();
     } else {
         copy.Release();
-        copy = ReadWholeFile(path);
+        copy = reads.Read();
         reading.size = copy.size();
     }
     if (reading.text.empty()) {

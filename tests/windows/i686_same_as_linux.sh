@@ -32,6 +32,9 @@ printf '\x04\x00\x00\x00\x60\x82\x3BSMALL\x01' >"$work/small.bin"
 printf '%s\r\n' '**************************************************************' SMALL small.bin >"$work/expected.out"
 printf 'huge.bin: Out of memory while expanding memory stream.\r\n' >"$work/expected.err"
 cmp "$work/expected.out" "$work/out"
-cmp "$work/expected.err" "$work/err"
+# Wine's own notice that it has no FreeType in the private root is not the program's.
+grep -v -e '^Wine cannot find the FreeType' -e '^use TrueType fonts' -e '^or equal to 2.0.5' -e '^http://www.freetype.org' \
+  "$work/err" >"$work/program.err" || true
+cmp "$work/expected.err" "$work/program.err"
 [ "$status" -eq 1 ] || { echo "i686_same_as_linux: exit status $status for an image passed over, not 1" >&2; exit 1; }
 echo "i686_same_as_linux: an image past 4 GiB is passed over as out of memory, the scan goes on"

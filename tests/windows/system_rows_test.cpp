@@ -72,7 +72,7 @@ TEST(WindowsImages, AFileAnotherProgramWritesCannotBeOpened) {
     };
     for (const auto& c : cases) {
         const OtherProgramHandle other(c.path, c.other_access);
-        EXPECT_EQ(MessageOf([&] { ReadWholeFile(c.path); }), c.message) << c.path;
+        EXPECT_EQ(MessageOf([&] { WholeFileReads(c.path).Read(); }), c.message) << c.path;
     }
 }
 
@@ -129,7 +129,7 @@ TEST(WindowsNames, TrailingDotsAndSpacesAndDeepPathsAreReadUnderTheirOwnNames) {
                                                     "NOSPACE", tree.Path("space.bin")}));
     EXPECT_EQ(host.passed_over, std::vector<std::string>{});
 
-    EXPECT_EQ(std::string(ReadWholeFile(tree.Path("space.bin ")).data(), 6 + 7), M + "SPACE\x01");
+    EXPECT_EQ(std::string(WholeFileReads(tree.Path("space.bin ")).Read().data(), 6 + 7), M + "SPACE\x01");
     EXPECT_TRUE(NamesFolder(tree.Path("dotdir.")));
     EXPECT_FALSE(NamesFolder(tree.Path("space.bin ")));
     const std::string deep_log = deep + "\\log.txt.";
@@ -160,7 +160,7 @@ TEST(WindowsNames, PathsFromTheCurrentFolderNameWhatTheSystemNames) {
     for (const std::string& path : {std::string("a.bin"), std::string(".\\a.bin"), std::string("..\\fw\\a.bin"),
                                     std::string("sub\\..\\a.bin"), std::string("../fw//a.bin"), drive + "a.bin",
                                     image.substr(2), drive + "..\\fw\\.\\a.bin"}) {
-        EXPECT_EQ(MessageOf([&] { EXPECT_EQ(ReadWholeFile(path).size(), 7 + 3) << path; }), "no failure") << path;
+        EXPECT_EQ(MessageOf([&] { EXPECT_EQ(WholeFileReads(path).Read().size(), 7 + 3) << path; }), "no failure") << path;
     }
     // With or without its closing backslash, as the system keeps the current folder.
     const std::string start = StartPath(drive);

@@ -29,6 +29,9 @@ public:
     // Reads up to `size` bytes as ReadSome does without keeping them, where the system can
     // do so without copying them: how many, 0 at the end, -1 when reading fails.
     std::int64_t DropSome(std::int64_t size);
+    // Makes the next read start at the first byte again, where this opening is sure to give
+    // what a new opening of its path would; false where the path must be opened anew.
+    bool ReadAgainFromStart();
 
 private:
     std::intptr_t handle_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "image_file.h"
 #include "test_hooks.h"
@@ -77,15 +78,29 @@ ByteBuffer ReadFileOfItsSize(ImageFile& file) {
 
 }  // namespace
 
-ByteBuffer ReadWholeFile(const std::string& path) {
-    ImageFile file(path);
+WholeFileReads::WholeFileReads(std::string path) : path_(std::move(path)) {}
+
+WholeFileReads::~WholeFileReads() = default;
+
+// The earlier opening is closed before the path is opened anew, so that a read never holds
+// two descriptors.
+ImageFile& WholeFileReads::OpenAtStart() {
+    if (file_ == nullptr || !file_->ReadAgainFromStart()) {
+        file_.reset();
+        file_ = std::make_unique<ImageFile>(path_);
+    }
+    return *file_;
+}
+
+ByteBuffer WholeFileReads::Read() {
+    ImageFile& file = OpenAtStart();
     ByteBuffer buffer = file.IsStream() ? ReadStream(file) : ReadFileOfItsSize(file);
     AfterRead();
     return buffer;
 }
 
-std::int64_t ReadWholeFileThrough(const std::string& path) {
-    ImageFile file(path);
+std::int64_t WholeFileReads::ReadThrough() {
+    ImageFile& file = OpenAtStart();
     if (file.IsStream()) return ReadStream(file).size();
     const std::int64_t size = file.Size();
     if (ReadSized(file, size, nullptr) < size) throw StreamReadFailure();

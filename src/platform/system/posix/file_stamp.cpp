@@ -19,4 +19,6 @@ std::optional<std::int64_t> HintWholeFileRead(const std::string& path) {
     return size;
 }
 
+bool HintsHelp() { return true; }
+
 }  // namespace velkoran

@@ -76,6 +76,10 @@ ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_R
 
 ImageFile::~ImageFile() { ::close(static_cast<int>(handle_)); }
 
+// Another program may write to the file, or put another in its place, between two reads,
+// and each read must give what the path names then.
+bool ImageFile::ReadAgainFromStart() { return false; }
+
 // Straight from the file into the null device: the system reads every byte, from the disk
 // or its cache, and reports what a read would, but copies none of them.
 std::int64_t ImageFile::DropSome(std::int64_t size) {

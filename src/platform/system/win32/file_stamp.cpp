@@ -58,12 +58,11 @@ bool StampOfHandle(HANDLE handle, FileStamp& stamp) {
     return true;
 }
 
-// The system reads ahead of a sequential reader by itself; only the size is wanted here.
-std::optional<std::int64_t> HintWholeFileRead(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (::GetFileAttributesExW(SystemPathOf(path).c_str(), GetFileExInfoStandard, &data) == 0) return std::nullopt;
-    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) return std::nullopt;
-    return static_cast<std::int64_t>((std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow);
-}
+// Each file is opened for sequential reading, and the system's cache reads ahead of it;
+// under Wine a second walk asking for every file's size slowed the scan to twice the time
+// of the walk's own calls.
+bool HintsHelp() { return false; }
+
+std::optional<std::int64_t> HintWholeFileRead(const std::string&) { return std::nullopt; }
 
 }  // namespace velkoran

@@ -34,6 +34,13 @@ ImageFile::ImageFile(const std::string& path)
 
 ImageFile::~ImageFile() { ::CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
 
+// Opened for reading with reading shared only, a file can be neither written, nor renamed
+// or deleted (nor can a folder above it) until it is closed: a second opening would give
+// the same bytes, for a new round trip to the system. A pipe has no start to go back to.
+bool ImageFile::ReadAgainFromStart() {
+    return ::SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), LARGE_INTEGER{}, nullptr, FILE_BEGIN) != 0;
+}
+
 std::int64_t ImageFile::DropSome(std::int64_t size) {
     char scratch[64 << 10];
     return ReadSome(scratch, size < static_cast<std::int64_t>(sizeof scratch) ? size : sizeof scratch);

@@ -29,8 +29,9 @@ public:
     ReadAheadImageSource(const ReadAheadImageSource&) = delete;
     ReadAheadImageSource& operator=(const ReadAheadImageSource&) = delete;
 
-    // Starts the reader on its own walk of `folder`, unless the machine has one processor
-    // or the process runs under tight limits: then nothing is asked for ahead.
+    // Starts the reader on its own walk of `folder`, unless the machine has one processor,
+    // the process runs under tight limits or the system reads ahead by itself: then
+    // nothing is asked for ahead.
     void WalkBegins(const std::string& folder, const WalkOptions& options) override;
     // Stops the reader.
     void WalkEnded() override;

@@ -19,5 +19,8 @@ struct FileStamp {
 // Asks the system to bring the file's bytes in ahead of a read, without waiting for them;
 // its size, or nothing when it is no regular file that can be opened.
 std::optional<std::int64_t> HintWholeFileRead(const std::string& path);
+// False where the system brings a file's bytes in ahead of its reader by itself and a
+// hint could only add a second walk's calls to the walk's own (Windows).
+bool HintsHelp();
 
 }  // namespace velkoran

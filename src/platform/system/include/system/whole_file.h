@@ -9,7 +9,7 @@
 
 namespace velkoran {
 
-// Frees a buffer that ReadWholeFile allocated; a large one's memory goes back to the system
+// Frees a buffer that a whole-file read allocated; a large one's memory goes back to the system
 // at once instead of staying with the process.
 void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept;
 
@@ -38,14 +38,34 @@ private:
     bool read_once_ = false;
 };
 
-// Opens `path` for reading and reads all its bytes: a file or a block device as many as its
-// size, a pipe or a character device up to its end. Raises the file-open failure, the
-// read failure when fewer bytes arrive than the file's size, and the out-of-memory
-// failure when no buffer of that size can be had (for a pipe or a device that does not
-// end, once its bytes outgrow the memory that one image may take).
-ByteBuffer ReadWholeFile(const std::string& path);
-// Reads `path` through as ReadWholeFile does, with the same failures, but keeps none of its
-// bytes: for a read whose bytes are not needed, only that it succeeds. Its size.
-std::int64_t ReadWholeFileThrough(const std::string& path);
+class ImageFile;
+
+// One file read whole, as often as asked, each read giving its bytes as they stand then:
+// a file or a block device as many as its size, a pipe or a character device up to its
+// end. Where an open file keeps what its path names until it is closed (on Windows nobody
+// may write, rename or delete a file held open for reading that shares reading only), a
+// read after the first goes through the same opening; elsewhere it opens the path anew.
+// Each read raises the file-open failure, the read failure when fewer bytes arrive than
+// the file's size, and the out-of-memory failure when no buffer of that size can be had
+// (for a pipe or a device that does not end, once its bytes outgrow the memory that one
+// image may take).
+class WholeFileReads {
+public:
+    explicit WholeFileReads(std::string path);
+    ~WholeFileReads();
+    WholeFileReads(const WholeFileReads&) = delete;
+    WholeFileReads& operator=(const WholeFileReads&) = delete;
+
+    ByteBuffer Read();
+    // Reads the file through as Read does, with the same failures, but keeps none of its
+    // bytes: for a read whose bytes are not needed, only that it succeeds. Its size.
+    std::int64_t ReadThrough();
+
+private:
+    ImageFile& OpenAtStart();
+
+    std::string path_;
+    std::unique_ptr<ImageFile> file_;
+};
 
 }  // namespace velkoran
