@@ -13,8 +13,10 @@ namespace velkoran {
 
 namespace {
 
-// Below this size a hint is enough: the file's few pages come in at once.
-constexpr std::int64_t kHintedFileBytes = std::int64_t{128} << 10;
+// Below this size a file gets a hint alone: the reader goes on without waiting for the
+// disk, so that many such files are in flight at once, and a cache filled page by page
+// costs a file this small's reads little.
+constexpr std::int64_t kHintedFileBytes = std::int64_t{1} << 20;
 // A larger file has at most this much of its start read here, so that stopping a walk
 // never waits long for the reader; the walk's own read brings the rest in.
 constexpr std::int64_t kReadThroughBytes = std::int64_t{8} << 20;
