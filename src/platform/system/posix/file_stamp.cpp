@@ -15,7 +15,7 @@ namespace {
 
 // Below this size a file gets a hint alone: the reader goes on without waiting for the
 // disk, so that many such files are in flight at once, and a cache filled page by page
-// costs a file this small's reads little.
+// adds little to the reads of a file this small.
 constexpr std::int64_t kHintedFileBytes = std::int64_t{1} << 20;
 // A larger file has at most this much of its start read here, so that stopping a walk
 // never waits long for the reader; the walk's own read brings the rest in.
@@ -42,7 +42,7 @@ bool ReadThroughStart(int fd, std::int64_t size) {
     const std::int64_t wanted = std::min(size, kReadThroughBytes);
     if (InCache(fd, wanted - 1)) return true;
     while (done < wanted) {
-        const auto piece = static_cast<std::size_t>(std::min(wanted - done, done == 0 ? kFirstRead : wanted));
+        const auto piece = static_cast<std::size_t>(done == 0 ? std::min(wanted, kFirstRead) : wanted - done);
         const ssize_t sent = ::sendfile(null_device, fd, nullptr, piece);
         if (sent > 0) {
             done += sent;
