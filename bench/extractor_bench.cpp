@@ -93,9 +93,9 @@ void BM_ExtractVersionText(benchmark::State& state, Marker marker) {
 
 void BM_ReadFirmwareVersion(benchmark::State& state, Marker marker) {
     const std::string& path = ImagePath(marker);
-    std::string result;
+    velkoran::ImageReading result;
     velkoran::ReadFirmwareVersion(path, result);
-    if (!GivesExpectedText(state, marker, result)) return;
+    if (!GivesExpectedText(state, marker, result.text)) return;
     for (auto _ : state) {
         velkoran::ReadFirmwareVersion(path, result);
         benchmark::DoNotOptimize(result);

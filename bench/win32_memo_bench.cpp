@@ -18,7 +18,7 @@
 #include "controls/memo.h"
 #include "scan/report_log.h"
 #include "system/path_separator.h"
-#include "ui/main_window_seams.h"
+#include "main_window_seams.h"
 
 namespace velkoran::bench {
 namespace {

@@ -39,11 +39,11 @@ int RunScanCommand(const Options& options) {
     TextFile log_file;
     StopRequestPump pump;
     const std::unique_ptr<ImageSource> images = ImageSourceFor(options);
-    const ScanContext scan{sink, log_settings, log_file, pump, *images, {options.sort, options.keep_going}};
+    const ScanContext scan{sink, pump, *images, {options.sort, options.keep_going}};
 
     std::optional<Failure> ended_by;
     try {
-        ScanRun run(scan);
+        ScanRun run(scan, log_settings, log_file);
         for (const std::string& given : options.paths) {
             pump.ProcessEvents();
             const std::string path = StartPath(given);

@@ -2,7 +2,8 @@
 
 #include <new>
 
-#include "report_log.h"
+#include "scan/report_log.h"
+#include "scan/version_text.h"
 #include "tree_walk.h"
 
 namespace velkoran {
@@ -32,8 +33,9 @@ private:
 
 void ScanImage(const ScanContext& scan, const std::string& path) {
     ImageReading reading;
+    scan.images.ImageReached();
     try {
-        reading = scan.images.Read(path);
+        ReadFirmwareVersion(path, reading);
     } catch (const Failure& failure) {
         if (!scan.walk.pass_over_failed_images || !IsImageFailure(failure.Kind())) throw;
         scan.sink.ImagePassedOver(path, failure);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scan_seams.h"
+#include "scan/scan_seams.h"
 
 namespace velkoran {
 

@@ -1,4 +1,4 @@
-#include "read_ahead_source.h"
+#include "scan/read_ahead_source.h"
 
 #include <system_error>
 
@@ -34,7 +34,7 @@ void ReadAheadImageSource::WalkEnded() {
     hinted_bytes_ = 0;
 }
 
-ImageReading ReadAheadImageSource::Read(const std::string& path) {
+void ReadAheadImageSource::ImageReached() {
     if (reader_.joinable()) {
         const std::lock_guard lock(mutex_);
         ++images_reached_;
@@ -44,7 +44,6 @@ ImageReading ReadAheadImageSource::Read(const std::string& path) {
         }
         if (reader_waits_) reader_wake_.notify_one();
     }
-    return ReadImage(path);
 }
 
 void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
@@ -83,13 +82,6 @@ void ReadAheadImageSource::Hinted(std::uint64_t index, std::int64_t bytes) {
     if (index <= images_reached_) return;  // the walk has read it already
     hints_.push_back({index, bytes});
     hinted_bytes_ += bytes;
-}
-
-void ReadAheadImageSource::WaitUntilAheadForTesting(std::size_t count) {
-    std::unique_lock lock(mutex_);
-    walk_waits_ = true;
-    walk_wake_.wait(lock, [&] { return images_hinted_ >= count || reader_done_ || !reader_.joinable(); });
-    walk_waits_ = false;
 }
 
 }  // namespace velkoran

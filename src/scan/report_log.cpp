@@ -1,4 +1,4 @@
-#include "report_log.h"
+#include "scan/report_log.h"
 
 #include "system/control_bytes.h"
 #include "system/outgoing_text.h"
@@ -23,11 +23,6 @@ void OpenLog(LogSettings& settings, TextFile& log) {
 void WriteReportBlock(const ScanContext& scan, const ImageReading& reading, const std::string& path) {
     const std::string path_line = PathLine(path);
     scan.sink.BlockReported({reading.text, path, path_line, reading.size});
-    if (!scan.log_settings.SwitchOn()) return;
-    scan.log_file.WriteLine(kSeparatorLine);
-    scan.log_file.WriteLine(reading.text);
-    scan.log_file.WriteLine(path_line);
-    scan.log_file.MarkBlockEnd();
 }
 
 void CloseLog(LogSettings& settings, TextFile& log) {

@@ -1,4 +1,4 @@
-#include "version_text.h"
+#include "scan/version_text.h"
 
 #include <array>
 #include <cstring>
@@ -114,7 +114,7 @@ std::string_view BytesOf(const ByteBuffer& copy) { return {copy.data(), static_c
 // A text can be as long as the image, and building it beside the image's copy can exhaust
 // memory that the copy alone did not: that is the same out-of-memory failure as a copy
 // that does not fit.
-ImageReading ReadImage(const std::string& path) try {
+void ReadFirmwareVersion(const std::string& path, ImageReading& result) try {
     ImageReading reading;
     ByteBuffer copy = ReadWholeFile(path);
     reading.text = MarkerText(BytesOf(copy));
@@ -135,11 +135,9 @@ ImageReading ReadImage(const std::string& path) try {
     }
     copy.Release();
     if (reading.text.empty()) reading.text = kNoDataText;
-    return reading;
+    result = std::move(reading);
 } catch (const std::bad_alloc&) {
     throw OutOfMemoryFailure();
 }
-
-void ReadFirmwareVersion(const std::string& path, std::string& result) { result = ReadImage(path).text; }
 
 }  // namespace velkoran

@@ -1,7 +1,7 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
 #include "program_text.h"
-#include "search.h"
+#include "ui/search.h"
 
 namespace velkoran {
 

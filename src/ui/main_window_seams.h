@@ -3,7 +3,7 @@
 #pragma once
 
 #include "scan/scan_seams.h"
-#include "search.h"
+#include "ui/search.h"
 
 namespace velkoran {
 

@@ -1,9 +1,9 @@
-#include "program_windows.h"
+#include "ui/program_windows.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "controls/application.h"
-#include "search.h"
+#include "ui/search.h"
 
 namespace velkoran {
 

@@ -1,8 +1,8 @@
 // The main window's commands and the program-wide state they share with the scan run.
-#include "search.h"
+#include "ui/search.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "system/default_log_path.h"
 #include "main_window_seams.h"
 #include "controls/application.h"
@@ -52,7 +52,7 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
     ApplicationPump pump;
     // Only bytes are read ahead: every handler still runs on this thread.
     ReadAheadImageSource images;
-    ScanRun run({memo, log_controls, LogFile, pump, images, {}});
+    ScanRun run({memo, pump, images, {}}, log_controls, LogFile);
     if (DirMode)
         run.ScanTree(Form2->DirectoryListBox1->Directory());
     else

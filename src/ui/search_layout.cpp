@@ -1,6 +1,6 @@
 // The main window's layout: every control with its place, text, tab order and handler.
 #include "program_text.h"
-#include "search.h"
+#include "ui/search.h"
 
 namespace velkoran {
 

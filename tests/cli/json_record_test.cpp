@@ -1,8 +1,8 @@
-#include "cli/json_record.h"
+#include "json_record.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/cli_sink.h"
+#include "cli_sink.h"
 #include "system/failure.h"
 
 namespace velkoran::cli {

@@ -1,5 +1,5 @@
-#include "scan/folder_walk.h"
-#include "scan/tree_walk.h"
+#include "folder_walk.h"
+#include "tree_walk.h"
 
 #ifndef _WIN32
 #include <sys/socket.h>

@@ -1,7 +1,7 @@
 // The read-ahead source must give, for every image, what a read at the moment the walk
 // reaches it gives: the same texts, failures, order and log, however far ahead its reader
 // got and whatever changed in the tree meanwhile, even in ways the file's times do not tell.
-#include "scan/read_ahead_source.h"
+#include "scan_testing/read_ahead.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ void PrintTo(const Outcome& outcome, std::ostream* os) {
 Outcome Scan(RecordingScan& scan, const std::vector<std::string>& paths) {
     Outcome outcome;
     try {
-        ScanRun run(scan.Context());
+        ScanRun run(scan.Context(), scan, scan.log_file);
         for (const std::string& path : paths) {
             if (std::filesystem::is_directory(path))
                 run.ScanTree(path);
@@ -121,7 +121,7 @@ TEST_F(ReadAheadTest, GivesWhatTheWalkReadingAloneGives) {
             ReadAheadImageSource read_ahead;
             // However busy the machine, the reader is well ahead before the walk begins.
             recording_pump_hook = [&](int pump) {
-                if (pump == 1) read_ahead.WaitUntilAheadForTesting(50);
+                if (pump == 1) WaitUntilAheadForTesting(read_ahead, 50);
             };
             const Outcome ahead = scan(&read_ahead, "ahead.log");
             const std::string case_name = std::string(sort ? "sorted" : "listing order") + (keep_going ? ", keep going" : "");
@@ -204,7 +204,7 @@ protected:
         scan.images = &read_ahead;
         scan.on_pump = [&](int pump) {
             if (pump != 1) return;
-            read_ahead.WaitUntilAheadForTesting(kSmall + 1);
+            WaitUntilAheadForTesting(read_ahead, kSmall + 1);
             for (int i = 0; i < kSmall; ++i) {
                 if (change == Change::kThroughMapping)
                     mappings[i]->Write(Text("NEW", i));

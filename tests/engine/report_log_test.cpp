@@ -23,7 +23,7 @@ std::string Block(const std::string& version, const std::string& path) {
 
 std::string RunFailure(RecordingScan& host, const std::function<void(ScanRun&)>& body) {
     try {
-        ScanRun run(host.Context());
+        ScanRun run(host.Context(), host, host.log_file);
         body(run);
         run.Finish();
     } catch (const Failure& failure) {

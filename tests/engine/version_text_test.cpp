@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "system/failure.h"
-#include "system/whole_file.h"
+#include "system_testing/whole_file_reads.h"
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,9 +72,9 @@ TEST(ReadFirmwareVersion, GivesTheTextOfEveryImageInTheTable) {
     TempTree tree;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string result = "untouched";
+        ImageReading result{"untouched"};
         ReadFirmwareVersion(tree.File("image", c.image), result);
-        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(result.text, c.result);
         EXPECT_EQ(ExtractVersionText(c.image), c.result == NoData ? "" : c.result);
     }
 }
@@ -103,18 +103,18 @@ TEST(ReadFirmwareVersion, FailuresLeaveTheResultUnwritten) {
         {"", "Cannot open file \"\". No such file or directory"},
     };
     for (const FailureCase& f : failures) {
-        std::string result = "untouched";
+        ImageReading result{"untouched"};
         try {
             ReadFirmwareVersion(f.path, result);
             ADD_FAILURE() << f.path << " was read";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.Message(), f.message);
         }
-        EXPECT_EQ(result, "untouched");
+        EXPECT_EQ(result.text, "untouched");
     }
 
     LimitWholeFileReadsForTesting(3);
-    std::string result = "untouched";
+    ImageReading result{"untouched"};
     try {
         ReadFirmwareVersion(image, result);
         ADD_FAILURE() << "short read accepted";
@@ -122,7 +122,7 @@ TEST(ReadFirmwareVersion, FailuresLeaveTheResultUnwritten) {
         EXPECT_EQ(failure.Message(), "Stream read error");
     }
     LimitWholeFileReadsForTesting(std::nullopt);
-    EXPECT_EQ(result, "untouched");
+    EXPECT_EQ(result.text, "untouched");
 }
 
 #ifndef _WIN32
@@ -158,14 +158,14 @@ TEST(ReadFirmwareVersion, EachSearchReadsTheFileAsItStandsThen) {
             else
                 mapping.Write(c.second);
         });
-        std::string result = "untouched";
+        ImageReading result{"untouched"};
         try {
             ReadFirmwareVersion(path, result);
         } catch (const Failure& failure) {
-            result = failure.Message().substr(0, c.result.size());
+            result.text = failure.Message().substr(0, c.result.size());
         }
         AfterEachWholeFileReadForTesting(nullptr);
-        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(result.text, c.result);
     }
 }
 
@@ -185,12 +185,12 @@ TEST(ReadFirmwareVersion, APipeOrACharacterDeviceIsReadOnceToItsEnd) {
         std::fputs("STACKEND" "2.0\xFF", out);
         std::fclose(out);
     });
-    std::string result;
+    ImageReading result;
     ReadFirmwareVersion(fifo, result);
     writer.join();
-    EXPECT_EQ(result, "2.0");
+    EXPECT_EQ(result.text, "2.0");
     ReadFirmwareVersion("/dev/null", result);
-    EXPECT_EQ(result, NoData);
+    EXPECT_EQ(result.text, NoData);
 }
 
 // A block device is read as an image of the device's size: a loop device over an image
@@ -206,14 +206,14 @@ TEST(ReadFirmwareVersion, ABlockDeviceIsReadWholeAsAnImage) {
     if (!attached) GTEST_SKIP() << "no loop device can be attached here";
     std::string path(device);
     if (!path.empty() && path.back() == '\n') path.pop_back();
-    std::string result;
+    ImageReading result;
     try {
         ReadFirmwareVersion(path, result);
     } catch (const Failure& failure) {
-        result = failure.Message();
+        result.text = failure.Message();
     }
     EXPECT_EQ(std::system(("losetup -d '" + path + "'").c_str()), 0);
-    EXPECT_EQ(result, "DISK1");
+    EXPECT_EQ(result.text, "DISK1");
 }
 #endif
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scan/scan_seams.h"
+#include "system/text_file.h"
 
 namespace velkoran::fixtures {
 
@@ -27,7 +28,7 @@ public:
     // Runs inside the event pump, with the number of the pump (1 for the first).
     std::function<void(int)> on_pump;
 
-    ScanContext Context() { return {*this, *this, log_file, *this, *images, walk}; }
+    ScanContext Context() { return {*this, *this, *images, walk}; }
 
     void BlockReported(const ReportBlock& block) override;
     void ImagePassedOver(const std::string& path, const Failure& failure) override;

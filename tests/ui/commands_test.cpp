@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "modal_answers.h"
-#include "system/drives.h"
+#include "system_testing/drives.h"
 #include "qt/widget_of.h"
 #include "program_session.h"
 #include "support/temp_tree.h"

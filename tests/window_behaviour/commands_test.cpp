@@ -13,7 +13,7 @@
 #include "controls_testing/modal_answers.h"
 #include "controls_testing/user.h"
 #include "support/temp_tree.h"
-#include "system/drives.h"
+#include "system_testing/drives.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/search.h"

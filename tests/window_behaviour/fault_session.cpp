@@ -10,7 +10,7 @@
 #include "system/folder_listing.h"
 #include "system/outgoing_text.h"
 #include "system/path_separator.h"
-#include "system/whole_file.h"
+#include "system_testing/whole_file_reads.h"
 #include "ui/search.h"
 
 namespace velkoran::fixtures {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "fault_session.h"
-#include "system/whole_file.h"
+#include "system_testing/whole_file_reads.h"
 #include "ui/search.h"
 #ifdef _WIN32
 #include "windows/other_program_handle.h"

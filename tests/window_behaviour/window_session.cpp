@@ -13,7 +13,7 @@
 #include "controls/memo.h"
 #include "controls_testing/user.h"
 #include "scan/report_log.h"
-#include "system/default_log_path.h"
+#include "system_testing/default_log_path.h"
 #include "system/path_separator.h"
 #include "ui/program_windows.h"
 #include "ui/search.h"

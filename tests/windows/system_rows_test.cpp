@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/folder_walk.h"
-#include "scan/tree_walk.h"
+#include "folder_walk.h"
+#include "tree_walk.h"
 #include "support/failure_message.h"
 #include "support/recording_scan.h"
 #include "support/temp_tree.h"

@@ -1,6 +1,7 @@
 #include "system/drives.h"
 
 #include "system/path_separator.h"
+#include "test_hooks.h"
 
 namespace velkoran {
 
@@ -14,6 +15,11 @@ bool Holds(const std::string& root, const std::string& folder) {
 }
 
 }  // namespace
+
+std::optional<std::vector<TDrive>>& DrivesOverride() {
+    static std::optional<std::vector<TDrive>> drives;
+    return drives;
+}
 
 std::string DriveOf(const std::string& folder, const std::vector<TDrive>& drives) {
     std::string best;

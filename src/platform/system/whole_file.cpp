@@ -6,14 +6,15 @@
 #include <memory>
 
 #include "image_file.h"
+#include "test_hooks.h"
 #include "system/failure.h"
 
 namespace velkoran {
 
-namespace {
-
 std::optional<std::int64_t> g_read_limit;
 std::function<void()> g_after_read;
+
+namespace {
 
 void AfterRead() {
     if (g_after_read) g_after_read();
@@ -80,10 +81,6 @@ ByteBuffer ReadFileOfItsSize(ImageFile& file) {
 }
 
 }  // namespace
-
-void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes) { g_read_limit = bytes; }
-
-void AfterEachWholeFileReadForTesting(std::function<void()> hook) { g_after_read = std::move(hook); }
 
 ByteBuffer ReadWholeFile(const std::string& path) {
     ImageFile file(path);

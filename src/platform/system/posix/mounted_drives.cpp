@@ -11,15 +11,11 @@
 #include <sstream>
 
 #include "system/drives.h"
+#include "test_hooks.h"
 
 namespace velkoran {
 
 namespace {
-
-std::optional<std::vector<TDrive>>& DrivesOverride() {
-    static std::optional<std::vector<TDrive>> drives;
-    return drives;
-}
 
 // The mount table writes awkward bytes as "\040" (octal), udev's label names as "\x20"
 // (hex).
@@ -115,7 +111,5 @@ std::vector<TDrive> Drives() {
     volumes.insert(volumes.begin(), root);
     return volumes;
 }
-
-void SetDrivesForTesting(std::optional<std::vector<TDrive>> drives) { DrivesOverride() = std::move(drives); }
 
 }  // namespace velkoran

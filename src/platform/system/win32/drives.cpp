@@ -1,6 +1,7 @@
 // The drives on Windows: every drive letter in use, with its volume label, or for a network
 // drive the name of what it is connected to.
 #include "system/drives.h"
+#include "test_hooks.h"
 
 #include <windows.h>
 #include <winnetwk.h>
@@ -11,11 +12,6 @@
 namespace velkoran {
 
 namespace {
-
-std::optional<std::vector<TDrive>>& DrivesOverride() {
-    static std::optional<std::vector<TDrive>> drives;
-    return drives;
-}
 
 decltype(&::WNetGetConnectionW) NetworkConnectionCall() {
     static const auto call = SystemDllFunction<decltype(&::WNetGetConnectionW)>(L"mpr.dll", "WNetGetConnectionW");
@@ -59,7 +55,5 @@ std::vector<TDrive> Drives() {
     }
     return drives;
 }
-
-void SetDrivesForTesting(std::optional<std::vector<TDrive>> drives) { DrivesOverride() = std::move(drives); }
 
 }  // namespace velkoran

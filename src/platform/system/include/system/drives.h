@@ -5,7 +5,6 @@
 // of what it is connected to.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,5 @@ std::vector<TDrive> Drives();
 // The drive whose root is the longest leading part of `folder`; the first drive when none
 // is.
 std::string DriveOf(const std::string& folder, const std::vector<TDrive>& drives);
-
-// Test seam: while set, Drives() gives these instead of the mounted file systems.
-void SetDrivesForTesting(std::optional<std::vector<TDrive>> drives);
 
 }  // namespace velkoran

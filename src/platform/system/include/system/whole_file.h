@@ -4,9 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace velkoran {
@@ -49,12 +47,5 @@ ByteBuffer ReadWholeFile(const std::string& path);
 // Reads `path` through as ReadWholeFile does, with the same failures, but keeps none of its
 // bytes: for a read whose bytes are not needed, only that it succeeds. Its size.
 std::int64_t ReadWholeFileThrough(const std::string& path);
-
-// Test seam: while set, every whole-file read delivers at most this many bytes, the way a
-// file that shrinks or a failing device would.
-void LimitWholeFileReadsForTesting(std::optional<std::int64_t> bytes);
-// Test seam: while set, runs after every whole-file read, the way another program could
-// change a file between two reads of it.
-void AfterEachWholeFileReadForTesting(std::function<void()> hook);
 
 }  // namespace velkoran

@@ -27,9 +27,8 @@ struct ImageReading {
 };
 
 // Reads the file once for each search, holding one copy at a time; a pipe or a device,
-// whose bytes come once, is read once for both.
-ImageReading ReadImage(const std::string& path);
-
-void ReadFirmwareVersion(const std::string& path, std::string& result);
+// whose bytes come once, is read once for both. `result` is written once, as the last
+// step: a failure leaves it as it was.
+void ReadFirmwareVersion(const std::string& path, ImageReading& result);
 
 }  // namespace velkoran

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "scan_seams.h"
+#include "system/text_file.h"
+#include "version_text.h"
 
 namespace velkoran {
 
@@ -17,6 +19,7 @@ inline constexpr std::string_view kSeparatorLine =
 std::string PathLine(const std::string& path);
 
 void OpenLog(LogSettings& settings, TextFile& log);
+// Hands the image's block to the scan's sink: the output list's sink, then the log's.
 void WriteReportBlock(const ScanContext& scan, const ImageReading& reading, const std::string& path);
 void CloseLog(LogSettings& settings, TextFile& log);
 

@@ -1,10 +1,9 @@
-// How a scan gets the reading of an image it has reached: read there and then, or read
-// earlier by a source that follows the walk, as long as that cannot be told apart.
+// Where a scan's images come from: the walk reads each one itself with
+// ReadFirmwareVersion when it reaches it, and tells the source where it goes, so that a
+// source may have the system bring in the images ahead of it.
 #pragma once
 
 #include <string>
-
-#include "version_text.h"
 
 namespace velkoran {
 
@@ -23,14 +22,11 @@ public:
     // A walk of `folder` begins or has ended; a source that reads ahead follows it.
     virtual void WalkBegins(const std::string& /*folder*/, const WalkOptions& /*options*/) {}
     virtual void WalkEnded() {}
-    // What ReadImage(path) would give at this moment, failures included.
-    virtual ImageReading Read(const std::string& path) = 0;
+    // The walk has reached its next image and reads it now.
+    virtual void ImageReached() {}
 };
 
-// Every image read when it is reached, as the walk meets it.
-class ImmediateImageSource final : public ImageSource {
-public:
-    ImageReading Read(const std::string& path) override { return ReadImage(path); }
-};
+// Nothing asked for ahead: every image comes from the disk as the walk reads it.
+class ImmediateImageSource final : public ImageSource {};
 
 }  // namespace velkoran

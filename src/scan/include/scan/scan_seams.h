@@ -7,7 +7,6 @@
 
 #include "image_source.h"
 #include "system/failure.h"
-#include "system/text_file.h"
 
 namespace velkoran {
 
@@ -22,7 +21,7 @@ struct ReportBlock {
 class ReportSink {
 public:
     virtual ~ReportSink() = default;
-    // The output list's block; the log, when it is on, gets the block after it.
+    // The block of an image, in walk order.
     virtual void BlockReported(const ReportBlock& block) = 0;
     // A folder the walk has listed and goes through now; it ends in the path separator.
     virtual void FolderEntered(const std::string& /*folder*/) {}
@@ -52,8 +51,6 @@ public:
 
 struct ScanContext {
     ReportSink& sink;
-    LogSettings& log_settings;
-    TextFile& log_file;  // the front end's, as it outlives a run
     EventPump& pump;
     ImageSource& images;
     WalkOptions walk;

@@ -34,12 +34,12 @@ public:
     void WalkBegins(const std::string& folder, const WalkOptions& options) override;
     // Stops the reader.
     void WalkEnded() override;
-    ImageReading Read(const std::string& path) override;
-
-    // Test seam: waits until the reader has gone past `count` images or finished its walk.
-    void WaitUntilAheadForTesting(std::size_t count);
+    void ImageReached() override;
 
 private:
+    // The engine's test seam (test_seam/scan_testing/) waits on the reader's progress.
+    friend struct ReadAheadSeam;
+
     struct Hint {
         std::uint64_t index;  // of the image in walk order
         std::int64_t bytes;

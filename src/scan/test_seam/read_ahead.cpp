@@ -1,0 +1,20 @@
+#include "scan_testing/read_ahead.h"
+
+namespace velkoran {
+
+struct ReadAheadSeam {
+    static void WaitUntilAhead(ReadAheadImageSource& source, std::size_t count) {
+        std::unique_lock lock(source.mutex_);
+        source.walk_waits_ = true;
+        source.walk_wake_.wait(lock, [&] {
+            return source.images_hinted_ >= count || source.reader_done_ || !source.reader_.joinable();
+        });
+        source.walk_waits_ = false;
+    }
+};
+
+void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count) {
+    ReadAheadSeam::WaitUntilAhead(source, count);
+}
+
+}  // namespace velkoran
