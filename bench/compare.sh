@@ -43,16 +43,18 @@ if [ -w /proc/sys/vm/drop_caches ]; then
     echo 3 >/proc/sys/vm/drop_caches
     local start end
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
+    /usr/bin/time -o "$build/cold-cpu.txt" -f '%U %S' "$@" >/dev/null 2>&1
     end=$(date +%s%N)
-    echo $(( (end - start) / 1000000 ))  # ms
+    # wall ms, then processor ms (user + system, every thread): on a busy machine the
+    # wall time follows the processor time, which the load moves far less
+    echo "$(( (end - start) / 1000000 )) $(awk '{ printf "%d", ($1 + $2) * 1000 }' "$build/cold-cpu.txt")"
   }
   for round in $(seq "$rounds"); do
     for name in large-1gib mixed-600; do
       corpus=$corpora/$name
-      scan=$(time_cold "$scanner" "$corpus")
-      rg_time=$(time_cold rg -a -c --no-ignore --hidden -g '*.bin' "$marker" "$corpus")
-      echo "$round $name $scan $rg_time $(cut -d' ' -f1 /proc/loadavg)" >>"$build/cold-rounds.txt"
+      read -r scan scan_cpu < <(time_cold "$scanner" "$corpus")
+      read -r rg_time rg_cpu < <(time_cold rg -a -c --no-ignore --hidden -g '*.bin' "$marker" "$corpus")
+      echo "$round $name $scan $rg_time $(cut -d' ' -f1 /proc/loadavg) $scan_cpu $rg_cpu" >>"$build/cold-rounds.txt"
     done
   done
 fi
@@ -79,10 +81,11 @@ if cold:
     print("Cold cache, each round (target: velkoran-scan no slower than rg):")
     with open(f"{build}/cold-rounds.txt") as f:
         for line in f:
-            round_, name, scan, rg, load = line.split()
+            round_, name, scan, rg, load, scan_cpu, rg_cpu = line.split()
             ratio = float(scan) / float(rg)
             print(f"  round {round_} {name}: velkoran-scan {scan} ms, rg {rg} ms; "
-                  f"{ratio:.2f}x rg [{'met' if ratio <= 1.0 else 'MISSED'}], load {load}")
+                  f"{ratio:.2f}x rg [{'met' if ratio <= 1.0 else 'MISSED'}], load {load}; "
+                  f"processor {scan_cpu} ms against {rg_cpu} ms, {float(scan_cpu) / max(float(rg_cpu), 1):.2f}x")
 else:
     print("  cold cache: not measured (dropping the page cache needs root)")
 PY

@@ -60,11 +60,11 @@ void TrimInPlace(std::string& text) {
 std::string MarkerText(std::string_view data) {
     const std::size_t m = kVersionMarker.size();
     const char* begin = data.data();
-    std::size_t end = data.size();  // search [0, end) for the marker's last byte
+    std::size_t end = data.size();  // search [0, end) for the marker's last two bytes
     while (end >= m) {
-        const char* hit = FindLastByte(begin + m - 1, end - (m - 1), kVersionMarker.back());
+        const char* hit = FindLastBytePair(begin + m - 2, end - (m - 2), kVersionMarker[m - 2], kVersionMarker[m - 1]);
         if (hit == nullptr) break;
-        const auto e = static_cast<std::size_t>(hit - begin);
+        const auto e = static_cast<std::size_t>(hit + 1 - begin);
         if (std::memcmp(begin + e + 1 - m, kVersionMarker.data(), m) == 0) return CollectText(data, e + 1);
         end = e;
     }

@@ -1,16 +1,20 @@
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "system/cp1251.h"
 #include "system/failure.h"
+#include "system/file_stamp.h"
 #include "system/folder_listing.h"
 #include "system/io_error.h"
 #include "system/utf8.h"
@@ -127,6 +131,22 @@ TEST(ListFolder, PassesOverAFolderThatCannotBeListedButNotAProcessOutOfDescripto
         EXPECT_EQ(failure.Message(), "Too many open files");
     }
     EXPECT_TRUE(ListFolder(tree.Path("fw"), listing));
+}
+
+// The reader ahead of a walk hints or reads what it meets; a FIFO named like an image must
+// not hold it, and the size it gives is what the walk will read, past the part read ahead.
+TEST(HintWholeFileRead, GivesARegularFilesSizeAndPassesOverEverythingElseAtOnce) {
+    TempTree tree;
+    const std::string small = tree.File("small.bin", "0123456789");
+    const std::string large = tree.File("large.bin");
+    std::filesystem::resize_file(fixtures::NativePath(large), std::uintmax_t{9} << 20);
+    const std::string fifo = tree.Path("pipe.bin");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
+        {small, 10}, {large, std::int64_t{9} << 20}, {fifo, std::nullopt},
+        {tree.Folder("dir.bin"), std::nullopt}, {tree.Path("absent.bin"), std::nullopt},
+    };
+    for (const auto& [path, size] : cases) EXPECT_EQ(HintWholeFileRead(path), size) << path;
 }
 #endif
 

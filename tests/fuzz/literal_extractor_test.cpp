@@ -63,5 +63,22 @@ TEST(LiteralExtractor, AgreesWithTheFastSearchesOnGeneratedImages) {
     }
 }
 
+// The marker is sought by its last two bytes, many bytes at a time: a marker at every
+// place of images that end at and around those steps' edges, among pairs of its last two
+// bytes that end no marker, is found where the literal steps find it.
+TEST(LiteralExtractor, FindsTheMarkerAtEveryPlace) {
+    const std::string marker("\x04\x00\x00\x00\x60\x82\x3B", 7);
+    for (std::size_t size = marker.size(); size <= 100; ++size) {
+        for (std::size_t at = 0; at + marker.size() <= size; ++at) {
+            std::string image(size, '\x82');
+            for (std::size_t i = 1; i < size; i += 3) image[i] = '\x3B';
+            image.replace(at, marker.size(), marker);
+            SCOPED_TRACE(::testing::Message() << "size " << size << ", marker at " << at);
+            EXPECT_EQ(MarkerText(image), literal::MarkerText(image));
+            if (HasFailure()) return;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkoran
