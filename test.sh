@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+# The C++ sources follow .clang-format.
+tools/format.sh --check
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELKORAN_GUI=ON -DVELKORAN_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"

@@ -32,8 +32,7 @@ std::string MakeImage(Marker marker) {
         image.replace(i, sizeof word, reinterpret_cast<const char*>(&word), sizeof word);
     }
     if (marker == Marker::kNearStart) {
-        const std::string payload =
-            std::string("\x04\x00\x00\x00\x60\x82\x3B", 7) + std::string(kVersion) + '\x01';
+        const std::string payload = std::string("\x04\x00\x00\x00\x60\x82\x3B", 7) + std::string(kVersion) + '\x01';
         image.replace(4096, payload.size(), payload);
     }
     return image;

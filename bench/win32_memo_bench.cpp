@@ -36,8 +36,8 @@ std::string VersionText(int block) { return "FW_" + std::to_string(block) + "_V1
 // A hundred images to a folder, as a large tree holds them.
 std::string ImagePath(int block) {
     const std::string sep(1, kPathSeparator);
-    return "C:" + sep + "tree" + sep + "folder " + std::to_string(block / 100) + sep + "image" +
-           std::to_string(block) + ".bin";
+    return "C:" + sep + "tree" + sep + "folder " + std::to_string(block / 100) + sep + "image" + std::to_string(block) +
+           ".bin";
 }
 
 // The milliseconds per 1,000 lines of each window of kBlocksPerWindow blocks.
@@ -96,8 +96,8 @@ int Run(int runs) {
         std::printf("%10d  %8.3f\n", static_cast<int>((i + 1) * kLinesPerWindow), per_thousand[i]);
     std::printf("%d runs; the memo holds %d lines, filled in a median %.0f ms\n", runs, memo->Lines().Count(),
                 Median(totals_ms));
-    std::printf("first window %.3f ms, last window %.3f ms per 1,000 lines: last/first %.2f\n",
-                per_thousand.front(), per_thousand.back(), per_thousand.back() / per_thousand.front());
+    std::printf("first window %.3f ms, last window %.3f ms per 1,000 lines: last/first %.2f\n", per_thousand.front(),
+                per_thousand.back(), per_thousand.back() / per_thousand.front());
     Application->DestroyForms();
     return 0;
 }

@@ -105,10 +105,11 @@ int Bench(const Options& options) {
         }
         if (i < options.warmup) continue;
         runs.push_back(run);
-        std::printf("run %zu: %.3f s, %d blocks, first %d blocks %.3f s, last %d blocks %.3f s, "
-                    "timer %d ticks, longest gap %.1f ms\n",
-                    runs.size(), run.seconds, run.blocks, kTimedBlocks, run.first_blocks_seconds, kTimedBlocks,
-                    run.last_blocks_seconds, run.timer_ticks, run.max_timer_gap_ms);
+        std::printf(
+            "run %zu: %.3f s, %d blocks, first %d blocks %.3f s, last %d blocks %.3f s, "
+            "timer %d ticks, longest gap %.1f ms\n",
+            runs.size(), run.seconds, run.blocks, kTimedBlocks, run.first_blocks_seconds, kTimedBlocks,
+            run.last_blocks_seconds, run.timer_ticks, run.max_timer_gap_ms);
     }
 
     std::vector<double> seconds, first, last;
@@ -125,11 +126,12 @@ int Bench(const Options& options) {
     // counted once the peak is taken, as the count makes a copy of the text.
     const long long memo_text_bytes =
         2 * (static_cast<const MemoView*>(WidgetOf(*Form1->Memo1))->PlainText().size() + 1);
-    std::printf("summary: runs=%zu median_seconds=%.4f blocks=%d first_blocks_seconds=%.4f "
-                "last_blocks_seconds=%.4f max_timer_gap_ms=%.1f baseline_rss_kib=%ld peak_rss_kib=%ld "
-                "memo_text_bytes=%lld\n",
-                runs.size(), Median(seconds), runs.back().blocks, Median(first), Median(last), max_gap,
-                baseline_kib, usage.ru_maxrss, memo_text_bytes);
+    std::printf(
+        "summary: runs=%zu median_seconds=%.4f blocks=%d first_blocks_seconds=%.4f "
+        "last_blocks_seconds=%.4f max_timer_gap_ms=%.1f baseline_rss_kib=%ld peak_rss_kib=%ld "
+        "memo_text_bytes=%lld\n",
+        runs.size(), Median(seconds), runs.back().blocks, Median(first), Median(last), max_gap, baseline_kib,
+        usage.ru_maxrss, memo_text_bytes);
     return 0;
 }
 

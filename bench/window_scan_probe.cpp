@@ -63,8 +63,8 @@ RunFigures ScanProbe::Run(QAbstractButton& scan) {
 }
 
 Clock::time_point ScanProbe::TimeAtLines(int lines) const {
-    const auto reached = std::find_if(samples_.begin(), samples_.end(),
-                                      [lines](const LineSample& s) { return s.lines >= lines; });
+    const auto reached =
+        std::find_if(samples_.begin(), samples_.end(), [lines](const LineSample& s) { return s.lines >= lines; });
     if (reached == samples_.end()) return samples_.back().at;
     if (reached == samples_.begin()) return reached->at;
     const LineSample& before = *(reached - 1);

@@ -9,11 +9,13 @@ inline constexpr std::string_view kVersionText = "velkoran-scan 1.1\n";
 
 // The short form shown after a usage error.
 inline constexpr std::string_view kUsageText =
-    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] [--no-read-ahead] PATH...\n"
+    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] [--no-read-ahead] "
+    "PATH...\n"
     "Try 'velkoran-scan --help' for more information.\n";
 
 inline constexpr std::string_view kHelpText =
-    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] [--no-read-ahead] PATH...\n"
+    "Usage: velkoran-scan [--log FILE [--new-log]] [--keep-going] [--json] [--sort] [--stats] [--no-read-ahead] "
+    "PATH...\n"
     "\n"
     "Reads firmware images and prints the version text each one carries.\n"
     "Each PATH in turn: a folder is walked with every folder below it and each file\n"

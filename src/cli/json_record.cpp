@@ -83,8 +83,8 @@ JsonRecord JsonRecordOf(const std::string& path, const std::string& version) {
     bool replaced = false;
     const bool found = version != kNoDataText;
     JsonRecord record;
-    record.before = "{\"path\":" + WithDeleteEscaped(nlohmann::json(RepairedUtf8(path, replaced)).dump()) +
-                    ",\"version\":\"";
+    record.before =
+        "{\"path\":" + WithDeleteEscaped(nlohmann::json(RepairedUtf8(path, replaced)).dump()) + ",\"version\":\"";
     // Version texts are ASCII letters, digits and ",./:-_"; only the no-data text needs
     // converting. Neither holds a byte that JSON escapes.
     if (found) {

@@ -68,9 +68,8 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
 bool ReadAheadImageSource::WaitForRoom() {
     std::unique_lock lock(mutex_);
     reader_waits_ = true;
-    reader_wake_.wait(lock, [&] {
-        return stopping_ || (hints_.size() < kMaxHintedImages && hinted_bytes_ < kMaxHintedBytes);
-    });
+    reader_wake_.wait(
+        lock, [&] { return stopping_ || (hints_.size() < kMaxHintedImages && hinted_bytes_ < kMaxHintedBytes); });
     reader_waits_ = false;
     return !stopping_;
 }

@@ -18,8 +18,8 @@ constexpr std::string_view kFallbackMarker = "STACKEND";
 constexpr std::array<char, 256> MakeCharacterMap() {
     std::array<char, 256> map{};
     for (int b = 0; b < 256; ++b) {
-        const bool member = b == ',' || b == '.' || b == '/' || b == ':' || b == '_' ||
-                            (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+        const bool member = b == ',' || b == '.' || b == '/' || b == ':' || b == '_' || (b >= '0' && b <= '9') ||
+                            (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
         map[b] = b == ' ' ? '-' : member ? static_cast<char>(b) : '_';
     }
     return map;

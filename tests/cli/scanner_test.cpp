@@ -32,7 +32,9 @@ std::string Walked(std::string path) {
     return path;
 }
 
-std::string Block(const std::string& version, const std::string& path) { return Sep + "\n" + version + "\n" + path + "\n"; }
+std::string Block(const std::string& version, const std::string& path) {
+    return Sep + "\n" + version + "\n" + path + "\n";
+}
 std::string LogBlock(const std::string& version, const std::string& path) {
     return Sep + "\r\n" + version + "\r\n" + path + "\r\n";
 }
@@ -100,13 +102,13 @@ TEST_F(ScannerTest, JsonGivesOneObjectPerImage) {
     tree.File("odd/a\x01.bin", M + "1\x01");
     tree.File("odd/b\xFF.bin", "");
     const ScannerRun run = Run({"--json", "--sort", "fw", "odd"});
-    EXPECT_EQ(run.out,
-              "{\"path\":\"fw/a.bin\",\"version\":\"" + NoDataUtf8 + "\",\"found\":false}\n"
-              "{\"path\":\"fw/b.bin\",\"version\":\"2.0\",\"found\":true}\n"
-              "{\"path\":\"fw/sub/c.bin\",\"version\":\"V-3\",\"found\":true}\n"
-              "{\"path\":\"odd/a\\u0001.bin\",\"version\":\"1\",\"found\":true}\n"
-              "{\"path\":\"odd/b\xEF\xBF\xBD.bin\",\"version\":\"" + NoDataUtf8 +
-              "\",\"found\":false,\"path_hex\":\"6f64642f62ff2e62696e\"}\n");
+    EXPECT_EQ(run.out, "{\"path\":\"fw/a.bin\",\"version\":\"" + NoDataUtf8 +
+                           "\",\"found\":false}\n"
+                           "{\"path\":\"fw/b.bin\",\"version\":\"2.0\",\"found\":true}\n"
+                           "{\"path\":\"fw/sub/c.bin\",\"version\":\"V-3\",\"found\":true}\n"
+                           "{\"path\":\"odd/a\\u0001.bin\",\"version\":\"1\",\"found\":true}\n"
+                           "{\"path\":\"odd/b\xEF\xBF\xBD.bin\",\"version\":\"" +
+                           NoDataUtf8 + "\",\"found\":false,\"path_hex\":\"6f64642f62ff2e62696e\"}\n");
     EXPECT_EQ(run.status, 0);
 }
 
@@ -199,8 +201,8 @@ TEST(ScannerReadAheadTest, PrintsLogsAndReportsWhatTheScannerReadingAloneDoes) {
     // Readings of files changed within the file system clock's last ticks are never used.
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     const auto scan = [&](bool read_ahead) {
-        std::vector<std::string> args = {"--keep-going", "--stats", "--log", tree.Path("log.txt"), "--new-log",
-                                         tree.Path("fw")};
+        std::vector<std::string> args = {"--keep-going",       "--stats",   "--log",
+                                         tree.Path("log.txt"), "--new-log", tree.Path("fw")};
         if (!read_ahead) args.insert(args.begin(), "--no-read-ahead");
         ScannerRun run = RunScanner(args);
         run.err = std::regex_replace(run.err, std::regex("seconds=[0-9.]+"), "seconds=");

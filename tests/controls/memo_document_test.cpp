@@ -130,19 +130,22 @@ TEST_F(MemoDocumentTest, RunsOfTypingOrErasingAreUndoneAtOnce) {
          [](MemoDocument& m) {
              for (const char16_t* c : {u"x", u"y", u"z"}) m.Type(c);
          },
-         {"xyzabcdef"}, 1},
+         {"xyzabcdef"},
+         1},
         {"Backspace after Backspace",
          [](MemoDocument& m) {
              m.MoveCaret({0, 4}, false);
              for (int i = 0; i < 3; ++i) m.EraseTo({0, m.Caret().column - 1});
          },
-         {"aef"}, 1},
+         {"aef"},
+         1},
         {"Delete after Delete",
          [](MemoDocument& m) {
              m.MoveCaret({0, 1}, false);
              for (int i = 0; i < 3; ++i) m.EraseTo({0, 2});
          },
-         {"aef"}, 1},
+         {"aef"},
+         1},
         {"a caret moved away and back",
          [](MemoDocument& m) {
              m.Type(u"x");
@@ -150,10 +153,30 @@ TEST_F(MemoDocumentTest, RunsOfTypingOrErasingAreUndoneAtOnce) {
              m.MoveCaret({0, 1}, false);
              m.Type(u"y");
          },
-         {"xyabcdef"}, 2},
-        {"a line break between", [](MemoDocument& m) { m.Type(u"x"); m.Type(u"\n"); m.Type(u"y"); }, {"x", "yabcdef"}, 3},
-        {"Backspace after typing", [](MemoDocument& m) { m.Type(u"x"); m.EraseTo({0, 0}); }, {"abcdef"}, 2},
-        {"pasted after typed", [](MemoDocument& m) { m.Type(u"x"); m.Paste(u"y"); }, {"xyabcdef"}, 2},
+         {"xyabcdef"},
+         2},
+        {"a line break between",
+         [](MemoDocument& m) {
+             m.Type(u"x");
+             m.Type(u"\n");
+             m.Type(u"y");
+         },
+         {"x", "yabcdef"},
+         3},
+        {"Backspace after typing",
+         [](MemoDocument& m) {
+             m.Type(u"x");
+             m.EraseTo({0, 0});
+         },
+         {"abcdef"},
+         2},
+        {"pasted after typed",
+         [](MemoDocument& m) {
+             m.Type(u"x");
+             m.Paste(u"y");
+         },
+         {"xyabcdef"},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

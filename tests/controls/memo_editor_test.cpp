@@ -387,8 +387,7 @@ TEST_F(MemoEditorTest, ObserversHearOfBatchesEditsAndTheCaret) {
     editor.RemoveObserver(observer);
     editor.Move(CaretMotion::kTextEnd, false);
     EXPECT_EQ(observer.told, (std::vector<std::string>{"inserted 0:0-2:2", "inserted 2:2-4:2", "caret 0:1", "selection",
-                                                       "edited 0:0", "selection", "cleared",
-                                                       "inserted 0:0-0:1"}));
+                                                       "edited 0:0", "selection", "cleared", "inserted 0:0-0:1"}));
 }
 
 }  // namespace

@@ -46,15 +46,12 @@ TEST_F(MemoTextOffsetsTest, WordsAndLinesAroundAnOffset) {
         std::u16string line;
     };
     const Case cases[] = {
-        {0, u"a", u"ab", u"ab cd\n"},
-        {2, u" ", u" ", u"ab cd\n"},
-        {4, u"d", u"cd", u"ab cd\n"},
-        {5, u"\n", u"\n", u"ab cd\n"},   // at a line's end: its line break
-        {6, u"\n", u"\n", u"\n"},        // an empty line
-        {7, u"x", u"x_1", u"x_1, y"},   // "_" joins a word
-        {10, u",", u", ", u"x_1, y"},   // a run of punctuation and spaces
-        {12, u"y", u"y", u"x_1, y"},
-        {13, u"", u"", u""},           // the very end
+        {0, u"a", u"ab", u"ab cd\n"}, {2, u" ", u" ", u"ab cd\n"},
+        {4, u"d", u"cd", u"ab cd\n"}, {5, u"\n", u"\n", u"ab cd\n"},  // at a line's end: its line break
+        {6, u"\n", u"\n", u"\n"},                                     // an empty line
+        {7, u"x", u"x_1", u"x_1, y"},                                 // "_" joins a word
+        {10, u",", u", ", u"x_1, y"},                                 // a run of punctuation and spaces
+        {12, u"y", u"y", u"x_1, y"},  {13, u"", u"", u""},            // the very end
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Covered(offsets.CharacterAround(c.offset)), c.character) << c.offset;
@@ -82,10 +79,10 @@ TEST_F(MemoTextOffsetsTest, AppendedLinesKeepTheCountAndForgettingAnEditRecounts
         std::u16string text;
     };
     const Edit edits[] = {
-        {{0, 5}, {0, 5}, u"\nnew"},       // "ab cd", "new", "", "x_1, y", "tail"
-        {{1, 1}, {3, 2}, u"Z"},           // "ab cd", "nZ1, y", "tail"
+        {{0, 5}, {0, 5}, u"\nnew"},         // "ab cd", "new", "", "x_1, y", "tail"
+        {{1, 1}, {3, 2}, u"Z"},             // "ab cd", "nZ1, y", "tail"
         {{0, 0}, {0, 2}, u"long\n\nline"},  // "long", "", "line cd", "nZ1, y", "tail"
-        {{2, 7}, {3, 0}, u""},            // "long", "", "line cdnZ1, y", "tail"
+        {{2, 7}, {3, 0}, u""},              // "long", "", "line cdnZ1, y", "tail"
     };
     for (const Edit& edit : edits) {
         memo.Select(edit.from, edit.to);

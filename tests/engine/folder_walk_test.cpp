@@ -40,7 +40,8 @@ void LayOutNames(const TempTree& tree) {
     tree.File("fw/.bin");
     tree.File("fw/a.txt.bin");
     tree.File("fw/.hidden.bin");
-    for (const char* skipped : {"A.BIN", "a.Bin", "a.bin.txt", "a.binx", "abin"}) tree.File(std::string("fw/") + skipped);
+    for (const char* skipped : {"A.BIN", "a.Bin", "a.bin.txt", "a.binx", "abin"})
+        tree.File(std::string("fw/") + skipped);
     tree.File("fw/x.bin/inside.bin");
     tree.File("fw/.hiddendir/h.bin");
     tree.File("fw/sub.d/b.bin");
@@ -127,7 +128,9 @@ TEST(ScanFolder, ADanglingBinLinkEndsTheWalkAtEveryLevel) {
 // the walk with the input/output failure, or is passed over aloud, never in silence.
 TEST(ScanFolder, AFolderPathLongerThanTheSystemAllowsIsReportedAndCanBePassedOver) {
     TempTree tree;
-    tree.File("fw/a.bin", "\x04\x00\x00\x00\x60\x82\x3B" "1.0\x01");
+    tree.File("fw/a.bin",
+              "\x04\x00\x00\x00\x60\x82\x3B"
+              "1.0\x01");
     tree.File("fw/z.bin");
     const std::string name(200, 'd');
     std::string folder = tree.Path("fw") + "/";
@@ -156,7 +159,8 @@ TEST(ScanFolder, AFolderPathLongerThanTheSystemAllowsIsReportedAndCanBePassedOve
         if (keep_going) {
             EXPECT_EQ(failure_message, "");
             EXPECT_EQ(host.passed_over, std::vector<std::string>{too_long + ": I/O error 206"});
-            EXPECT_EQ(host.ReportedPaths(), (std::vector<std::string>{tree.Path("fw/a.bin"), deep, tree.Path("fw/z.bin")}));
+            EXPECT_EQ(host.ReportedPaths(),
+                      (std::vector<std::string>{tree.Path("fw/a.bin"), deep, tree.Path("fw/z.bin")}));
         } else {
             // The deep chain of folders sorts before deep.bin beside it.
             EXPECT_EQ(failure_message, "I/O error 206");

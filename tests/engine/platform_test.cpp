@@ -31,23 +31,25 @@ using fixtures::TempTree;
 
 TEST(ErrorReportText, AddsAFullStopOnlyAfterCharactersAbove46) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Disk full", "Disk full."},
-        {"", ""},
-        {"ends.", "ends."},
-        {"I/O error 105", "I/O error 105."},
-        {"dash-", "dash-"},
-        {"quote\"", "quote\""},
-        {"slash/", "slash/."},
-        {"\xE0", "\xE0."},
+        {"Disk full", "Disk full."}, {"", ""},
+        {"ends.", "ends."},          {"I/O error 105", "I/O error 105."},
+        {"dash-", "dash-"},          {"quote\"", "quote\""},
+        {"slash/", "slash/."},       {"\xE0", "\xE0."},
     };
     for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorReportText(message), shown) << message;
 }
 
 TEST(IoMessage, NamesTheKnownCodesAndNumbersTheRest) {
     const std::pair<int, std::string> cases[] = {
-        {2, "File not found"},    {3, "Invalid filename"},        {4, "Too many open files"},
-        {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
-        {106, "Invalid numeric input"}, {32, "I/O error 32"},     {103, "I/O error 103"},
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {106, "Invalid numeric input"},
+        {32, "I/O error 32"},
+        {103, "I/O error 103"},
     };
     for (const auto& [code, message] : cases) EXPECT_EQ(IoMessage(code), message);
 }
@@ -62,9 +64,12 @@ TEST(FileOpenFailure, TrimsTheSystemTextsEnd) {
 
 TEST(FileOpenFailure, WritesControlBytesOfThePathAsHexAndKeepsEveryOtherByte) {
     // A title change, a bell, a line split and DEL; then Latin-1, a stray byte and a backslash.
-    const std::string path = "fw/\x1B]0;x\x07\r\nb\x7F" "caf\xE9\xFF\\x.bin";
+    const std::string path =
+        "fw/\x1B]0;x\x07\r\nb\x7F"
+        "caf\xE9\xFF\\x.bin";
     EXPECT_EQ(FileOpenFailure(path, ENOENT).Message(),
-              "Cannot open file \"fw/\\x1B]0;x\\x07\\x0D\\x0Ab\\x7F" "caf\xE9\xFF\\x.bin\". No such file or directory");
+              "Cannot open file \"fw/\\x1B]0;x\\x07\\x0D\\x0Ab\\x7F"
+              "caf\xE9\xFF\\x.bin\". No such file or directory");
 }
 
 TEST(IoCodeFromErrno, GivesWindowsCodeForTheSameCondition) {
@@ -73,16 +78,33 @@ TEST(IoCodeFromErrno, GivesWindowsCodeForTheSameCondition) {
         IoStep step;
         int code;
     } cases[] = {
-        {ENOTDIR, IoStep::kOpen, 3},     {EMFILE, IoStep::kOpen, 4},        {ENFILE, IoStep::kRead, 4},
-        {EACCES, IoStep::kOpen, 5},      {EISDIR, IoStep::kOpen, 5},        {ENOMEM, IoStep::kOpen, 8},
-        {ENOSPC, IoStep::kWrite, 101},   {EDQUOT, IoStep::kWrite, 101},     {EFBIG, IoStep::kWrite, 101},
-        {EIO, IoStep::kWrite, 29},       {EIO, IoStep::kRead, 30},          {EIO, IoStep::kOpen, 110},
-        {EBUSY, IoStep::kOpen, 32},      {EWOULDBLOCK, IoStep::kOpen, 32},  {EWOULDBLOCK, IoStep::kWrite, 33},
-        {ENAMETOOLONG, IoStep::kOpen, 206}, {ELOOP, IoStep::kOpen, 1921},   {EINVAL, IoStep::kOpen, 123},
-        {EINVAL, IoStep::kWrite, 29},    {EPIPE, IoStep::kWrite, 232},      {ENOMEDIUM, IoStep::kOpen, 21},
-        {ETIMEDOUT, IoStep::kWrite, 59}, {EOPNOTSUPP, IoStep::kOpen, 50},
+        {ENOTDIR, IoStep::kOpen, 3},
+        {EMFILE, IoStep::kOpen, 4},
+        {ENFILE, IoStep::kRead, 4},
+        {EACCES, IoStep::kOpen, 5},
+        {EISDIR, IoStep::kOpen, 5},
+        {ENOMEM, IoStep::kOpen, 8},
+        {ENOSPC, IoStep::kWrite, 101},
+        {EDQUOT, IoStep::kWrite, 101},
+        {EFBIG, IoStep::kWrite, 101},
+        {EIO, IoStep::kWrite, 29},
+        {EIO, IoStep::kRead, 30},
+        {EIO, IoStep::kOpen, 110},
+        {EBUSY, IoStep::kOpen, 32},
+        {EWOULDBLOCK, IoStep::kOpen, 32},
+        {EWOULDBLOCK, IoStep::kWrite, 33},
+        {ENAMETOOLONG, IoStep::kOpen, 206},
+        {ELOOP, IoStep::kOpen, 1921},
+        {EINVAL, IoStep::kOpen, 123},
+        {EINVAL, IoStep::kWrite, 29},
+        {EPIPE, IoStep::kWrite, 232},
+        {ENOMEDIUM, IoStep::kOpen, 21},
+        {ETIMEDOUT, IoStep::kWrite, 59},
+        {EOPNOTSUPP, IoStep::kOpen, 50},
         // No counterpart: the step's general fault.
-        {EPROTO, IoStep::kOpen, 110},    {EPROTO, IoStep::kRead, 30},       {EPROTO, IoStep::kWrite, 29},
+        {EPROTO, IoStep::kOpen, 110},
+        {EPROTO, IoStep::kRead, 30},
+        {EPROTO, IoStep::kWrite, 29},
     };
     for (const auto& c : cases) EXPECT_EQ(IoCodeFromErrno(c.err, c.step, "/x"), c.code) << std::strerror(c.err);
 }
@@ -90,9 +112,9 @@ TEST(IoCodeFromErrno, GivesWindowsCodeForTheSameCondition) {
 TEST(IoCodeFromErrno, NeverLendsAnErrorACodeThatNamesAnotherCondition) {
     // The errors that do mean "not found", "too many open files", "access denied" or "disk full".
     const std::set<int> named = {ENOENT, ENOTDIR, EMFILE, ENFILE, EACCES, EPERM, EROFS, EISDIR, ENOSPC, EDQUOT, EFBIG};
-    const std::set<int> table = {kIoFileNotFound, kIoPathNotFound, kIoTooManyOpenFiles, kIoAccessDenied,
-                                 kIoReadBeyondEnd, kIoDiskFull, kIoFileNotOpen, kIoFileNotOpenForOutput,
-                                 kIoInvalidNumericInput};
+    const std::set<int> table = {kIoFileNotFound, kIoPathNotFound,         kIoTooManyOpenFiles,
+                                 kIoAccessDenied, kIoReadBeyondEnd,        kIoDiskFull,
+                                 kIoFileNotOpen,  kIoFileNotOpenForOutput, kIoInvalidNumericInput};
     for (int err = 1; err < 200; ++err) {
         if (named.count(err) != 0) continue;
         for (const IoStep step : {IoStep::kOpen, IoStep::kRead, IoStep::kWrite})
@@ -143,8 +165,11 @@ TEST(HintWholeFileRead, GivesARegularFilesSizeAndPassesOverEverythingElseAtOnce)
     const std::string fifo = tree.Path("pipe.bin");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
-        {small, 10}, {large, std::int64_t{9} << 20}, {fifo, std::nullopt},
-        {tree.Folder("dir.bin"), std::nullopt}, {tree.Path("absent.bin"), std::nullopt},
+        {small, 10},
+        {large, std::int64_t{9} << 20},
+        {fifo, std::nullopt},
+        {tree.Folder("dir.bin"), std::nullopt},
+        {tree.Path("absent.bin"), std::nullopt},
     };
     for (const auto& [path, size] : cases) EXPECT_EQ(HintWholeFileRead(path), size) << path;
 }
@@ -172,7 +197,9 @@ TEST(Utf16, CarriesEveryNameBothWaysUnchanged) {
         {"ASCII", u"fw.bin", "fw.bin"},
         {"Cyrillic", u"\u0444.bin", "\xD1\x84.bin"},
         {"outside the first plane", u"\U0001F4BE", "\xF0\x9F\x92\xBE"},
-        {"a lone high surrogate", u"a" + lone_high + u"b", "a\xED\xA0\x80" "b"},
+        {"a lone high surrogate", u"a" + lone_high + u"b",
+         "a\xED\xA0\x80"
+         "b"},
         {"a lone low surrogate", lone_low, "\xED\xBF\xBF"},
         {"surrogates the wrong way round", lone_low + lone_high, "\xED\xBF\xBF\xED\xA0\x80"},
     };

@@ -124,7 +124,8 @@ TEST_F(ReadAheadTest, GivesWhatTheWalkReadingAloneGives) {
                 if (pump == 1) WaitUntilAheadForTesting(read_ahead, 50);
             };
             const Outcome ahead = scan(&read_ahead, "ahead.log");
-            const std::string case_name = std::string(sort ? "sorted" : "listing order") + (keep_going ? ", keep going" : "");
+            const std::string case_name =
+                std::string(sort ? "sorted" : "listing order") + (keep_going ? ", keep going" : "");
             EXPECT_NE(alone.passed_over.empty() ? alone.failure : alone.passed_over[0], "") << case_name;
             EXPECT_EQ(ahead, alone) << case_name;
         }
@@ -155,7 +156,8 @@ public:
         ::pclose(attach);
         device_ = device;
         if (!device_.empty() && device_.back() == '\n') device_.pop_back();
-        if (!Run("mount.exfat-fuse '" + device_ + "' '" + folder_ + "'")) why_not_ = "mount.exfat-fuse (exfat-fuse) cannot mount";
+        if (!Run("mount.exfat-fuse '" + device_ + "' '" + folder_ + "'"))
+            why_not_ = "mount.exfat-fuse (exfat-fuse) cannot mount";
     }
     ~ExfatMount() {
         if (why_not_.empty()) Run("umount '" + folder_ + "'");
@@ -223,7 +225,9 @@ protected:
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
-    static std::string Small(const std::string& folder, int i) { return folder + "/s" + std::to_string(100 + i) + ".bin"; }
+    static std::string Small(const std::string& folder, int i) {
+        return folder + "/s" + std::to_string(100 + i) + ".bin";
+    }
     static std::string Text(const char* word, int i) { return M + word + std::to_string(100 + i) + "\x01"; }
     static std::vector<std::string> NewTexts() {
         std::vector<std::string> texts;

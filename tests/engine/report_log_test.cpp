@@ -45,7 +45,9 @@ protected:
         host.log_on = true;
         host.log_path = tree.Path("log.txt");
     }
-    void ScanA() { EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(a); }), ""); }
+    void ScanA() {
+        EXPECT_EQ(RunFailure(host, [&](ScanRun& run) { run.ScanFile(a); }), "");
+    }
 };
 
 TEST_F(LogTest, AppendCreatesAMissingLogAndContinuesAnExistingOne) {
@@ -138,7 +140,12 @@ TEST_F(LogTest, SwitchOffOrPathChangedDuringAWalkStillClosesTheLog) {
     moved.log_on = true;
     moved.log_path = tree.Path("first.txt");
     moved.on_pump = [&](int) { moved.log_path = tree.Path("second.txt"); };
-    EXPECT_EQ(RunFailure(moved, [&](ScanRun& run) { run.ScanFile(a); run.ScanTree(tree.Path("fw")); }), "");
+    EXPECT_EQ(RunFailure(moved,
+                         [&](ScanRun& run) {
+                             run.ScanFile(a);
+                             run.ScanTree(tree.Path("fw"));
+                         }),
+              "");
     EXPECT_FALSE(moved.log_file.IsOpen());
     ASSERT_EQ(moved.lines.size(), 9u);
     EXPECT_EQ(ReadAll(tree.Path("first.txt")), Joined(moved.lines, 9));

@@ -48,7 +48,10 @@ TEST(ReadFirmwareVersion, GivesTheTextOfEveryImageInTheTable) {
         {"zero bytes trimmed", M + std::string("\0\0V3\0\x01", 6), "V3"},
         {"underscores trimmed", M + "__A__\x01", "A"},
         {"inner underscore kept", M + "_A_B\x01", "A_B"},
-        {"FF stops", M + "AB\xFF" "CD\x01", "AB"},
+        {"FF stops",
+         M + "AB\xFF"
+             "CD\x01",
+         "AB"},
         {"last marker counts", M + "FIRST\x01" + M + "SECOND\x01", "SECOND"},
         {"earlier markers never tried", M + "A\x01" + M + "\x80\x01", NoData},
         {"fallback after empty marker text", M + "\x80\x81\x01STACKEND2.0\xFF", "2.0"},
@@ -137,7 +140,13 @@ TEST(ReadFirmwareVersion, EachSearchReadsTheFileAsItStandsThen) {
         std::string second;  // written through a mapping after the first read; empty: removed
         std::string result;
     } cases[] = {
-        {"a STACKEND text rewritten", "STACKEND" "OLD1\x01" + filler, "STACKEND" "NEW2\x01", "NEW2"},
+        {"a STACKEND text rewritten",
+         "STACKEND"
+         "OLD1\x01" +
+             filler,
+         "STACKEND"
+         "NEW2\x01",
+         "NEW2"},
         {"a marker text rewritten", M + "OLD1\x01" + filler, M + "NEW2\x01", "OLD1"},
         {"removed after a marker was found", M + "OLD1\x01" + filler, "", "Cannot open file"},
     };
@@ -182,7 +191,10 @@ TEST(ReadFirmwareVersion, APipeOrACharacterDeviceIsReadOnceToItsEnd) {
         std::fwrite(first.data(), 1, first.size(), out);
         std::fflush(out);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::fputs("STACKEND" "2.0\xFF", out);
+        std::fputs(
+            "STACKEND"
+            "2.0\xFF",
+            out);
         std::fclose(out);
     });
     ImageReading result;
@@ -198,7 +210,8 @@ TEST(ReadFirmwareVersion, APipeOrACharacterDeviceIsReadOnceToItsEnd) {
 TEST(ReadFirmwareVersion, ABlockDeviceIsReadWholeAsAnImage) {
     if (::geteuid() != 0) GTEST_SKIP() << "attaching a loop device needs root";
     TempTree tree;
-    const std::string image = tree.File("disk.img", std::string(1 << 20, 'x') + M + "DISK1\x01" + std::string(4096, 'y'));
+    const std::string image =
+        tree.File("disk.img", std::string(1 << 20, 'x') + M + "DISK1\x01" + std::string(4096, 'y'));
     FILE* attach = ::popen(("losetup -f --show '" + image + "' 2>/dev/null").c_str(), "r");
     char device[64] = {};
     const bool attached = attach != nullptr && std::fgets(device, sizeof device, attach) != nullptr;

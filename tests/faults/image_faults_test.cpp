@@ -166,7 +166,8 @@ TEST(ImageFaults, AMarkerBeyondTheTwoGibibyteMarkIsFound) {
     constexpr std::int64_t kSize = kTwoGibibytes + (1 << 20);
     TempTree tree;
     const std::string huge = tree.Path("fw/huge.bin");
-    WriteSparse(huge, kSize, {{kTwoGibibytes / 2, kMarker + "LOW1.0\x01"}, {kTwoGibibytes + 4096, kMarker + "HIGH2.0\x01"}});
+    WriteSparse(huge, kSize,
+                {{kTwoGibibytes / 2, kMarker + "LOW1.0\x01"}, {kTwoGibibytes + 4096, kMarker + "HIGH2.0\x01"}});
     const std::string log = tree.Path("log.txt");
 
     const ScannerRun run = RunScannerChild({"--stats", "--log", log, tree.Path("fw")});

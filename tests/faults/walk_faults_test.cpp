@@ -58,7 +58,8 @@ TEST(WalkFaults, AProcessOutOfDescriptorsEndsTheRunInsteadOfPassingFoldersOver) 
     if (kAddressSanitizer)
         GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own to check a virtual call";
     TempTree tree;
-    for (int i = 0; i < 300; ++i) tree.File("fw/" + std::to_string(i % 3) + "/" + std::to_string(i) + ".bin", kMarker + "V\x01");
+    for (int i = 0; i < 300; ++i)
+        tree.File("fw/" + std::to_string(i % 3) + "/" + std::to_string(i) + ".bin", kMarker + "V\x01");
     const std::string log = tree.Path("log.txt");
     // The log takes the one descriptor left, so no folder can be listed.
     const ResourceLimit one_descriptor{RLIMIT_NOFILE, 4};
@@ -163,8 +164,8 @@ TEST(WalkFaults, NamesKeepTheirBytesButControlBytesCannotForgeLines) {
         std::string name;
         std::string shown;
     } names[] = {
-        {"caf\xE9.bin", "caf\xE9.bin"},                 // Latin-1, not UTF-8
-        {"\xD0\xB0\xFF.bin", "\xD0\xB0\xFF.bin"},       // UTF-8 followed by a stray byte
+        {"caf\xE9.bin", "caf\xE9.bin"},            // Latin-1, not UTF-8
+        {"\xD0\xB0\xFF.bin", "\xD0\xB0\xFF.bin"},  // UTF-8 followed by a stray byte
         {"cr\rname.bin", "cr\\x0Dname.bin"},
         {"tab\tesc\x1B[31m.bin", "tab\\x09esc\\x1B[31m.bin"},
         {"del\x7F.bin", "del\\x7F.bin"},

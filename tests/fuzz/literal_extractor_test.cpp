@@ -39,8 +39,20 @@ std::string GeneratedImage(std::mt19937& random) {
         std::string("\x04\x00\x00\x00\x60\x82\x3B", 7),
         std::string("\x04\x00\x00\x00\x60\x82", 6),
         std::string("\x00\x00\x60\x82\x3B", 5),
-        "STACKEND", "SSTACKEND", "STACKEN", "STA", "S", "D",
-        "\x01", "\xFF", "_", " ", "-", "A", "1.0", std::string(1, '\0'),
+        "STACKEND",
+        "SSTACKEND",
+        "STACKEN",
+        "STA",
+        "S",
+        "D",
+        "\x01",
+        "\xFF",
+        "_",
+        " ",
+        "-",
+        "A",
+        "1.0",
+        std::string(1, '\0'),
     };
     std::string image;
     const std::uint32_t count = random() % 24;

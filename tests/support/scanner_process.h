@@ -34,12 +34,12 @@ struct OutputReaction {
 };
 
 struct ScannerSetting {
-    std::string working_folder;   // empty: the test's own
-    std::string stdout_path;      // empty: captured into `out`
-    std::optional<std::string> stdin_bytes;  // fed through a pipe; nothing: /dev/null
-    bool stdout_closed = false;   // started with no standard output at all
+    std::string working_folder;               // empty: the test's own
+    std::string stdout_path;                  // empty: captured into `out`
+    std::optional<std::string> stdin_bytes;   // fed through a pipe; nothing: /dev/null
+    bool stdout_closed = false;               // started with no standard output at all
     std::optional<OutputReaction> on_output;  // stdout through a pipe, captured into `out`
-    bool stderr_on_terminal = false;  // a pseudo-terminal of 100 columns, captured into `err`
+    bool stderr_on_terminal = false;          // a pseudo-terminal of 100 columns, captured into `err`
     // Windows ends redirected lines with CR LF; `out` and `err` give them as LF, as POSIX
     // does, unless a test asks for the bytes as written.
     bool lines_as_written = false;

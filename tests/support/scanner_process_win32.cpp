@@ -57,7 +57,8 @@ std::string WithLfLineEnds(std::string text) {
 }  // namespace
 
 ScannerRun RunScanner(const std::vector<std::string>& args, const ScannerSetting& setting) {
-    if (setting.on_output || setting.stderr_on_terminal) throw std::runtime_error("no pipe or terminal rows on Windows");
+    if (setting.on_output || setting.stderr_on_terminal)
+        throw std::runtime_error("no pipe or terminal rows on Windows");
     const TempTree scratch;
     const std::string out_path = setting.stdout_path.empty() ? scratch.Path("out") : setting.stdout_path;
     const std::string err_path = scratch.Path("err");

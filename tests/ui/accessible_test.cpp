@@ -59,9 +59,12 @@ public:
                 told << QStringLiteral("remove@%1:%2").arg(e->changePosition()).arg(e->textRemoved());
             } else if (event->type() == QAccessible::TextUpdated) {
                 const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event.get());
-                told << QStringLiteral("update@%1:%2>%3").arg(e->changePosition()).arg(e->textRemoved(), e->textInserted());
+                told << QStringLiteral("update@%1:%2>%3")
+                            .arg(e->changePosition())
+                            .arg(e->textRemoved(), e->textInserted());
             } else if (event->type() == QAccessible::TextCaretMoved) {
-                told << QStringLiteral("caret@%1").arg(static_cast<QAccessibleTextCursorEvent*>(event.get())->cursorPosition());
+                told << QStringLiteral("caret@%1")
+                            .arg(static_cast<QAccessibleTextCursorEvent*>(event.get())->cursorPosition());
             } else if (event->type() == QAccessible::TextSelectionChanged) {
                 const auto* e = static_cast<QAccessibleTextSelectionEvent*>(event.get());
                 told << QStringLiteral("selection@%1-%2").arg(e->selectionStart()).arg(e->selectionEnd());
@@ -76,12 +79,14 @@ private:
         switch (event->type()) {
             case QAccessible::TextInserted: {
                 const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
-                Events().push_back(std::make_unique<QAccessibleTextInsertEvent>(e->object(), e->changePosition(), e->textInserted()));
+                Events().push_back(
+                    std::make_unique<QAccessibleTextInsertEvent>(e->object(), e->changePosition(), e->textInserted()));
                 break;
             }
             case QAccessible::TextRemoved: {
                 const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
-                Events().push_back(std::make_unique<QAccessibleTextRemoveEvent>(e->object(), e->changePosition(), e->textRemoved()));
+                Events().push_back(
+                    std::make_unique<QAccessibleTextRemoveEvent>(e->object(), e->changePosition(), e->textRemoved()));
                 break;
             }
             case QAccessible::TextUpdated: {
@@ -96,7 +101,8 @@ private:
                 break;
             case QAccessible::TextSelectionChanged: {
                 const auto* e = static_cast<QAccessibleTextSelectionEvent*>(event);
-                Events().push_back(std::make_unique<QAccessibleTextSelectionEvent>(e->object(), e->selectionStart(), e->selectionEnd()));
+                Events().push_back(std::make_unique<QAccessibleTextSelectionEvent>(e->object(), e->selectionStart(),
+                                                                                   e->selectionEnd()));
                 break;
             }
             default: break;
@@ -122,8 +128,10 @@ private slots:
 
         QCOMPARE(AnnouncedAs(Accessible(*Form1)), (Announced{QAccessible::Window, QStringLiteral("VELKORAN")}));
         // The inner boxes were read out under the outer box's caption, "LOG".
-        const std::pair<const TControl*, const char*> boxes[] = {
-            {Form1->GroupBox1, "OPEN"}, {Form1->GroupBox2, "LOG"}, {Form1->GroupBox3, "Сохранить"}, {Form1->GroupBox4, "Запись"}};
+        const std::pair<const TControl*, const char*> boxes[] = {{Form1->GroupBox1, "OPEN"},
+                                                                 {Form1->GroupBox2, "LOG"},
+                                                                 {Form1->GroupBox3, "Сохранить"},
+                                                                 {Form1->GroupBox4, "Запись"}};
         for (const auto& [box, caption] : boxes)
             QCOMPARE(AnnouncedAs(Accessible(*box)), (Announced{QAccessible::Grouping, QString::fromUtf8(caption)}));
         // What lies inside a box is still named by it when it has no name of its own.
@@ -199,7 +207,8 @@ private slots:
         const QRect a = text->characterRect(0), b = text->characterRect(1), d = text->characterRect(4);
         QVERIFY(a.isValid() && a.right() < b.left() + 1 && a.top() == b.top() && d.top() >= a.bottom());
         QVERIFY(accessible->rect().contains(a) && accessible->rect().contains(d));
-        for (const int offset : {0, 1, 2, 4, 6}) QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+        for (const int offset : {0, 1, 2, 4, 6})
+            QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
 
         text->setCursorPosition(5);
         QCOMPARE(memo.document.Caret(), (TextPosition{1, 1}));
@@ -240,7 +249,8 @@ private slots:
         Listener::Events().clear();
         for (int i = 0; i < 500; ++i) memo.document.Add(std::string("line"));
         memo.peer.ShowBatch();
-        QCOMPARE(Listener::TextEvents(view), QStringList{QStringLiteral("insert@5:") + QStringLiteral("\nline").repeated(500)});
+        QCOMPARE(Listener::TextEvents(view),
+                 QStringList{QStringLiteral("insert@5:") + QStringLiteral("\nline").repeated(500)});
 
         Listener::Events().clear();
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
@@ -251,14 +261,14 @@ private slots:
         memo.document.Add(std::string("new"));
         memo.peer.ShowBatch();
         const int end = 5 + 500 * 5;
-        QCOMPARE(Listener::TextEvents(view),
-                 (QStringList{QStringLiteral("caret@%1").arg(end), QStringLiteral("caret@%1").arg(end - 1),
-                              QStringLiteral("selection@%1-%2").arg(end - 1).arg(end),
-                              QStringLiteral("update@%1:e>X").arg(end - 1), QStringLiteral("caret@%1").arg(end),
-                              QStringLiteral("selection@%1-%1").arg(end),
-                              QStringLiteral("remove@%1:X").arg(end - 1), QStringLiteral("caret@%1").arg(end - 1),
-                              QStringLiteral("remove@0:") + QString(end - 1, QLatin1Char(' ')),
-                              QStringLiteral("insert@0:new")}));
+        QCOMPARE(
+            Listener::TextEvents(view),
+            (QStringList{
+                QStringLiteral("caret@%1").arg(end), QStringLiteral("caret@%1").arg(end - 1),
+                QStringLiteral("selection@%1-%2").arg(end - 1).arg(end), QStringLiteral("update@%1:e>X").arg(end - 1),
+                QStringLiteral("caret@%1").arg(end), QStringLiteral("selection@%1-%1").arg(end),
+                QStringLiteral("remove@%1:X").arg(end - 1), QStringLiteral("caret@%1").arg(end - 1),
+                QStringLiteral("remove@0:") + QString(end - 1, QLatin1Char(' ')), QStringLiteral("insert@0:new")}));
         QCOMPARE(Accessible(view)->textInterface()->text(0, -1), QStringLiteral("new"));
     }
 };

@@ -47,7 +47,9 @@ private slots:
             // As the window system's input arrives: another thread posts and wakes the loop.
             {"an event posted from another thread",
              [](Receiver& receiver) {
-                 std::thread([&receiver] { QCoreApplication::postEvent(&receiver, new QEvent(Receiver::kType)); }).join();
+                 std::thread([&receiver] {
+                     QCoreApplication::postEvent(&receiver, new QEvent(Receiver::kType));
+                 }).join();
              }},
             // A timer object, not singleShot(0), which Qt turns into a posted call.
             {"a timer without an interval",

@@ -97,10 +97,12 @@ QStringList Dressing(QWidget* widget, const QFont& expected_font) {
     QStringList dressing{QStringLiteral("icon %1").arg(box->icon())};
     for (const QLabel* label : box->findChildren<QLabel*>())
         if (!label->text().isEmpty())
-            dressing << label->text() + (label->font() == expected_font ? QString() : QStringLiteral(" in another font"));
+            dressing << label->text() +
+                            (label->font() == expected_font ? QString() : QStringLiteral(" in another font"));
     for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
         dressing << QStringLiteral("[%1]%2%3")
-                        .arg(button->text(), button->font() == expected_font ? QString() : QStringLiteral(" in another font"),
+                        .arg(button->text(),
+                             button->font() == expected_font ? QString() : QStringLiteral(" in another font"),
                              button->icon().isNull() ? QString() : QStringLiteral(" with an icon"));
     dressing << QStringLiteral("default [%1], escape [%2]")
                     .arg(box->defaultButton() == nullptr ? QString() : box->defaultButton()->text(),

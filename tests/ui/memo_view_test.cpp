@@ -55,8 +55,8 @@ private slots:
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<QStringList>("edited");
-        QTest::newRow("typed at a line's end, Enter") << QStringList{"ab"} << Keys({{Qt::Key_End, kNone}}, "xy\rz")
-                                                    << QStringList{"abxy", "z"};
+        QTest::newRow("typed at a line's end, Enter")
+            << QStringList{"ab"} << Keys({{Qt::Key_End, kNone}}, "xy\rz") << QStringList{"abxy", "z"};
         QTest::newRow("Backspace, Delete") << QStringList{"abcd"}
                                            << Keys({{Qt::Key_Right, kNone},
                                                     {Qt::Key_Right, kNone},
@@ -77,24 +77,22 @@ private slots:
         QTest::newRow("Left closes a selection at its start")
             << QStringList{"hello"} << Keys({{Qt::Key_End, kShift}, {Qt::Key_Left, kNone}}, "!")
             << QStringList{"!hello"};
-        QTest::newRow("Ctrl+Shift+Right selects a word") << QStringList{"hello world"}
-                                                         << Keys({{Qt::Key_Right, kCtrl | kShift}, {Qt::Key_Delete, kNone}})
-                                                         << QStringList{"world"};
-        QTest::newRow("Ctrl+Backspace erases a word") << QStringList{"hello world"}
-                                                      << Keys({{Qt::Key_End, kNone}, {Qt::Key_Backspace, kCtrl}})
-                                                      << QStringList{"hello "};
+        QTest::newRow("Ctrl+Shift+Right selects a word")
+            << QStringList{"hello world"} << Keys({{Qt::Key_Right, kCtrl | kShift}, {Qt::Key_Delete, kNone}})
+            << QStringList{"world"};
+        QTest::newRow("Ctrl+Backspace erases a word")
+            << QStringList{"hello world"} << Keys({{Qt::Key_End, kNone}, {Qt::Key_Backspace, kCtrl}})
+            << QStringList{"hello "};
         QTest::newRow("Down keeps the column over a short line")
             << QStringList{"abcdef", "x", "abcdef"}
             << Keys({{Qt::Key_End, kNone}, {Qt::Key_Down, kNone}, {Qt::Key_Down, kNone}}, "!")
             << QStringList{"abcdef", "x", "abcdef!"};
-        QTest::newRow("Ctrl+End, Ctrl+Home") << QStringList{"a", "b"}
-                                             << [] {
-                                                    QTestEventList keys = Keys({{Qt::Key_End, kCtrl}}, "1");
-                                                    keys.addKeyClick(Qt::Key_Home, kCtrl);
-                                                    keys.addKeyClicks("2");
-                                                    return keys;
-                                                }()
-                                             << QStringList{"2a", "b1"};
+        QTest::newRow("Ctrl+End, Ctrl+Home") << QStringList{"a", "b"} << [] {
+            QTestEventList keys = Keys({{Qt::Key_End, kCtrl}}, "1");
+            keys.addKeyClick(Qt::Key_Home, kCtrl);
+            keys.addKeyClicks("2");
+            return keys;
+        }() << QStringList{"2a", "b1"};
         QTest::newRow("Ctrl+A, typed") << QStringList{"a", "b"} << Keys({{Qt::Key_A, kCtrl}}, "x") << QStringList{"x"};
         QTest::newRow("Ctrl+Z takes back a run of typing") << QStringList{"ab"} << [] {
             QTestEventList keys = Keys({}, "xyz");
@@ -164,7 +162,8 @@ private slots:
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu == nullptr) return;
             for (QAction* action : menu->actions())
-                if (!action->isSeparator()) entries << action->text().section(QLatin1Char('\t'), 0, 0) + (action->isEnabled() ? "+" : "-");
+                if (!action->isSeparator())
+                    entries << action->text().section(QLatin1Char('\t'), 0, 0) + (action->isEnabled() ? "+" : "-");
             for (QAction* action : menu->actions())
                 if (action->text().startsWith(QStringLiteral("&Copy"))) action->trigger();
             menu->close();

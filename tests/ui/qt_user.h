@@ -35,11 +35,11 @@ inline char* QTest::toString(const std::string& text) {
 }
 
 // A test program's main(): headless unless told otherwise, at the layout's 96 dots per inch.
-#define VELKORAN_WINDOW_TEST_MAIN(TestClass)                                              \
-    int main(int argc, char** argv) {                                                     \
+#define VELKORAN_WINDOW_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char** argv) {                                                               \
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                \
-        QApplication application(argc, argv);                                             \
-        TestClass test;                                                                   \
-        return QTest::qExec(&test, argc, argv);                                           \
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                          \
+        QApplication application(argc, argv);                                                       \
+        TestClass test;                                                                             \
+        return QTest::qExec(&test, argc, argv);                                                     \
     }

@@ -37,7 +37,8 @@ void RealModalWindows::Poll() {
 }
 
 bool RealModalWindows::Answered(const QWidget* window) const {
-    return std::any_of(answered_.begin(), answered_.end(), [window](const QPointer<QWidget>& w) { return w == window; });
+    return std::any_of(answered_.begin(), answered_.end(),
+                       [window](const QPointer<QWidget>& w) { return w == window; });
 }
 
 bool RealModalWindows::eventFilter(QObject* watched, QEvent* event) {

@@ -178,8 +178,9 @@ private slots:
         QCOMPARE(Form1, nullptr);
         QVERIFY(answers.Met().empty());
         const std::string log = ReadAll(log_path);
-        QVERIFY2(log == LogBlock("V", first) + LogBlock("V", second) || log == LogBlock("V", second) + LogBlock("V", first),
-                 log.c_str());
+        QVERIFY2(
+            log == LogBlock("V", first) + LogBlock("V", second) || log == LogBlock("V", second) + LogBlock("V", first),
+            log.c_str());
     }
 };
 

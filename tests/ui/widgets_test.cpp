@@ -53,8 +53,7 @@ std::string Caption(const TControl& control) {
     return WidgetText(control);
 }
 
-QString Describe(const char* widget_class, const QWidget* parent, const std::string& text,
-                 const QRect& bounds) {
+QString Describe(const char* widget_class, const QWidget* parent, const std::string& text, const QRect& bounds) {
     return QStringLiteral("%1 in %2, \"%3\", at %4,%5 size %6x%7")
         .arg(widget_class)
         .arg(reinterpret_cast<quintptr>(parent))
@@ -73,8 +72,8 @@ void CheckWidgets(const TForm& form, const TWinControl& container) {
         if (dynamic_cast<const TLabel*>(control) != nullptr) size = widget->sizeHint();
         const QString expected = Describe(ExpectedClass(*control), container_widget, Caption(*control),
                                           QRect(QPoint(control->Left(), control->Top()), size));
-        const QString actual = Describe(widget->metaObject()->className(), widget->parentWidget(),
-                                        WidgetText(*control), widget->geometry());
+        const QString actual = Describe(widget->metaObject()->className(), widget->parentWidget(), WidgetText(*control),
+                                        widget->geometry());
         QCOMPARE(actual, expected);
         if (const auto* inner = dynamic_cast<const TWinControl*>(control)) CheckWidgets(form, *inner);
     }

@@ -68,8 +68,8 @@ TEST_F(CommandsTest, DirPicksTheStartFolder) {
     start_.Folder(".hidden");
 #ifdef _WIN32
     // Windows hides a folder by its attributes, whatever its name.
-    for (const auto& [name, attribute] : {std::pair{"marked-hidden", FILE_ATTRIBUTE_HIDDEN},
-                                          std::pair{"marked-system", FILE_ATTRIBUTE_SYSTEM}}) {
+    for (const auto& [name, attribute] :
+         {std::pair{"marked-hidden", FILE_ATTRIBUTE_HIDDEN}, std::pair{"marked-system", FILE_ATTRIBUTE_SYSTEM}}) {
         start_.Folder(name);
         ASSERT_NE(SetFileAttributesA(start_.Path(name).c_str(), attribute), 0);
     }

@@ -42,9 +42,8 @@ void ExpectRunEndedAt(FaultSession& s, const std::string& bad, const std::string
 TEST(WindowImageFaults, ShortReadEndsTheRun) {
     FaultSession s;
     const std::string longer = Image("V1") + std::string(100, '_');
-    const std::string bad = FillFw(s, [&](const std::string& path) {
-        s.Tree().File("fw/" + NativePath(path).filename().string(), longer);
-    });
+    const std::string bad = FillFw(
+        s, [&](const std::string& path) { s.Tree().File("fw/" + NativePath(path).filename().string(), longer); });
     LimitWholeFileReadsForTesting(static_cast<std::int64_t>(Image("V1").size()) + 16);
     ExpectRunEndedAt(s, bad, "Stream read error.", [] { LimitWholeFileReadsForTesting(std::nullopt); });
 }
@@ -69,9 +68,8 @@ TEST(WindowImageFaults, UnopenableLinkEndsTheRun) {
 TEST(WindowImageFaults, ImageAnotherProgramWritesEndsTheRun) {
     FaultSession s;
     std::optional<OtherProgramHandle> writer;
-    const std::string bad = FillFw(s, [&s](const std::string& path) {
-        s.Tree().File("fw/" + NativePath(path).filename().string(), Image("V1"));
-    });
+    const std::string bad = FillFw(
+        s, [&s](const std::string& path) { s.Tree().File("fw/" + NativePath(path).filename().string(), Image("V1")); });
     writer.emplace(bad, GENERIC_WRITE);
     ASSERT_TRUE(writer->Holds());
     ExpectRunEndedAt(s, bad, "Cannot open file \"" + bad + "\". Sharing violation.", [&writer] { writer.reset(); });

@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> FillFw(const FaultSession& s, int images) {
-    for (int i = 0; i < images; ++i) s.Tree().File("fw/" + std::string(1, static_cast<char>('a' + i)) + ".bin", Image("V1"));
+    for (int i = 0; i < images; ++i)
+        s.Tree().File("fw/" + std::string(1, static_cast<char>('a' + i)) + ".bin", Image("V1"));
     return ListedImages(s.Fw());
 }
 

@@ -41,10 +41,21 @@ TEST_F(ScannerRowsTest, FailuresCarryTheSystemsCodesAndTexts) {
         std::string err;
         int status;
     } cases[] = {
-        {"missing folder on the way", {"gone\\a.bin"}, nullptr, "Cannot open file \"gone\\a.bin\". Path not found.\r\n", 1},
-        {"name outside ASCII", {"caf\xC3\xA9\\a.bin"}, nullptr,
-         "Cannot open file \"caf\xC3\xA9\\a.bin\". Path not found.\r\n", 1},
-        {"image held for writing", {"fw\\b.bin"}, "fw/b.bin", "Cannot open file \"fw\\b.bin\". Sharing violation.\r\n", 1},
+        {"missing folder on the way",
+         {"gone\\a.bin"},
+         nullptr,
+         "Cannot open file \"gone\\a.bin\". Path not found.\r\n",
+         1},
+        {"name outside ASCII",
+         {"caf\xC3\xA9\\a.bin"},
+         nullptr,
+         "Cannot open file \"caf\xC3\xA9\\a.bin\". Path not found.\r\n",
+         1},
+        {"image held for writing",
+         {"fw\\b.bin"},
+         "fw/b.bin",
+         "Cannot open file \"fw\\b.bin\". Sharing violation.\r\n",
+         1},
         {"log held by another writer", {"--log", "log.txt", "fw"}, "log.txt", "I/O error 32.\r\n", 1},
         {"log in a missing folder", {"--log", "gone\\log.txt", "fw"}, nullptr, "Invalid filename.\r\n", 1},
         {"log naming a folder", {"--log", "fw", "fw"}, nullptr, "File access denied.\r\n", 1},
@@ -66,17 +77,24 @@ TEST_F(ScannerRowsTest, FailuresCarryTheSystemsCodesAndTexts) {
 TEST_F(ScannerRowsTest, CodePageLeavesRedirectedOutputWholeAndTheLogInItsBytes) {
     const UINT code_page = ::GetACP();
     if (code_page != 1252 && code_page != 1251) GTEST_SKIP() << "rows for code pages 1252 and 1251 only";
-    const std::string unicode = "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9.bin";
+    const std::string unicode =
+        "\xC3\x9Cn\xC3\xAF"
+        "c\xC3\xB6"
+        "d\xC3\xA9.bin";
     const std::string cjk = "\xE4\xB8\xAD.bin";  // no single-byte code page holds it
     tree.File(unicode, M + "1.0\x01");
     tree.File(cjk, "none");
     const ScannerRun run = Run({"--log", "log.txt", unicode, cjk});
-    const std::string no_data_utf8 = "\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD1\x85 \xD0\xBD\xD0\xB5\xD1\x82 . . . . . . . . . . .";
+    const std::string no_data_utf8 =
+        "\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD1\x85 \xD0\xBD\xD0\xB5\xD1\x82 . . . . . . . . . . .";
     const std::string no_data_1251 = "\xE4\xE0\xED\xED\xFB\xF5 \xED\xE5\xF2 . . . . . . . . . . .";
     EXPECT_EQ(run.out, Block("1.0", unicode) + Block(no_data_utf8, cjk));
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
-    const std::string unicode_ansi = code_page == 1252 ? "\xDCn\xEF" "c\xF6" "d\xE9.bin" : "?n?c?d?.bin";
+    const std::string unicode_ansi = code_page == 1252 ? "\xDCn\xEF"
+                                                         "c\xF6"
+                                                         "d\xE9.bin"
+                                                       : "?n?c?d?.bin";
     EXPECT_EQ(ReadAll(tree.Path("log.txt")), Block("1.0", unicode_ansi) + Block(no_data_1251, "?.bin"));
     EXPECT_EQ(Run({"--json", unicode}).out, "{\"path\":\"" + unicode + "\",\"version\":\"1.0\",\"found\":true}\r\n");
 }

@@ -157,10 +157,11 @@ TEST(WindowsNames, PathsFromTheCurrentFolderNameWhatTheSystemNames) {
     ::GetCurrentDirectoryW(MAX_PATH + 1, before);
     ASSERT_NE(::SetCurrentDirectoryW(fixtures::NativePath(tree.Path("fw")).c_str()), 0);
     const std::string drive = image.substr(0, 2);
-    for (const std::string& path : {std::string("a.bin"), std::string(".\\a.bin"), std::string("..\\fw\\a.bin"),
-                                    std::string("sub\\..\\a.bin"), std::string("../fw//a.bin"), drive + "a.bin",
-                                    image.substr(2), drive + "..\\fw\\.\\a.bin"}) {
-        EXPECT_EQ(MessageOf([&] { EXPECT_EQ(WholeFileReads(path).Read().size(), 7 + 3) << path; }), "no failure") << path;
+    for (const std::string& path :
+         {std::string("a.bin"), std::string(".\\a.bin"), std::string("..\\fw\\a.bin"), std::string("sub\\..\\a.bin"),
+          std::string("../fw//a.bin"), drive + "a.bin", image.substr(2), drive + "..\\fw\\.\\a.bin"}) {
+        EXPECT_EQ(MessageOf([&] { EXPECT_EQ(WholeFileReads(path).Read().size(), 7 + 3) << path; }), "no failure")
+            << path;
     }
     // With or without its closing backslash, as the system keeps the current folder.
     const std::string start = StartPath(drive);
@@ -205,7 +206,13 @@ TEST(WindowsAnsiCodePage, NamesItCannotHoldAreReadAndShownWithAQuestionMark) {
         std::string in_1251;
     } cases[] = {
         {"caf\xC3\xA9.bin", "caf\xE9.bin", "caf?.bin"},
-        {"\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9.bin", "\xDCn\xEF" "c\xF6" "d\xE9.bin", "?n?c?d?.bin"},
+        {"\xC3\x9Cn\xC3\xAF"
+         "c\xC3\xB6"
+         "d\xC3\xA9.bin",
+         "\xDCn\xEF"
+         "c\xF6"
+         "d\xE9.bin",
+         "?n?c?d?.bin"},
         {"\xD0\xB4.bin", "?.bin", "\xE4.bin"},
         {"\xE4\xB8\xAD.bin", "?.bin", "?.bin"},
     };

@@ -86,15 +86,12 @@ std::vector<HWND> ChildrenOf(HWND window) {
 int RoomBesideText(HWND control, UINT dpi) {
     if (ClassOf(control) != L"Button") return 0;
     switch (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) {
-        case BS_GROUPBOX:
-            return Scaled(16, dpi);
+        case BS_GROUPBOX: return Scaled(16, dpi);
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:
         case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON:
-            return Scaled(13 + 4, dpi);
-        default:
-            return Scaled(4, dpi);
+        case BS_AUTORADIOBUTTON: return Scaled(13 + 4, dpi);
+        default: return Scaled(4, dpi);
     }
 }
 

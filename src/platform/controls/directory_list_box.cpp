@@ -19,7 +19,8 @@ namespace {
 
 std::u16string Shown(const std::string& name) { return ToolkitCodec().Decode(name, LineKind::kPath); }
 
-// The visible subfolders' names (neither hidden nor system, nor named with a leading dot), sorted as a person reads them.
+// The visible subfolders' names (neither hidden nor system, nor named with a leading dot), sorted as a person reads
+// them.
 std::vector<std::string> SortedSubfolders(const std::string& folder) {
     FolderListing listing;
     ListFolder(folder, listing);

@@ -21,8 +21,9 @@ bool IsDriveLetterRoot(const std::string& root) {
 
 std::u16string DriveItemText(const TDrive& drive) {
     const LineCodec& codec = ToolkitCodec();
-    std::u16string text = IsDriveLetterRoot(drive.root) ? LowerCase(codec.Decode(drive.root.substr(0, 2), LineKind::kPath))
-                                                        : codec.Decode(drive.root, LineKind::kPath);
+    std::u16string text = IsDriveLetterRoot(drive.root)
+                              ? LowerCase(codec.Decode(drive.root.substr(0, 2), LineKind::kPath))
+                              : codec.Decode(drive.root, LineKind::kPath);
     if (drive.label.empty()) return text;
     const std::u16string label = LowerCase(codec.Decode(drive.label, LineKind::kPath));
     return text + (drive.network ? u" " + label : u" [" + label + u"]");

@@ -61,7 +61,7 @@ bool TFileDialog::Execute() {
 }
 
 bool TFileDialog::RunDialog() {
-    const FileDialogRequest request{OwnerWindow(Owner()), save_,       options_, FilterEntries(filter_),
+    const FileDialogRequest request{OwnerWindow(Owner()), save_,     options_, FilterEntries(filter_),
                                     Suffix(default_ext_), file_name_};
     const std::optional<std::string> chosen = RunFileDialog(request);
     if (!chosen) return false;

@@ -24,7 +24,8 @@ void TLabel::SetPosition(int left, int top) {
 }
 
 void TLabel::Display(bool path) {
-    PeerOf<LabelPeer>(*this).SetTextAndFit(ToolkitCodec().Decode(caption_, path ? LineKind::kPath : LineKind::kProgram));
+    PeerOf<LabelPeer>(*this).SetTextAndFit(
+        ToolkitCodec().Decode(caption_, path ? LineKind::kPath : LineKind::kProgram));
 }
 
 }  // namespace velkoran

@@ -121,7 +121,8 @@ void MemoEditor::Paint(MemoCanvas& canvas) {
             selected_from = line == from.line ? from.column : 0;
             selected_to = line == to.line ? to.column : document_.LineLength(line) + 1;
         }
-        canvas.DrawLine(line, Origin(line), selected_from, selected_to, caret_shown && line == caret.line ? caret.column : -1);
+        canvas.DrawLine(line, Origin(line), selected_from, selected_to,
+                        caret_shown && line == caret.line ? caret.column : -1);
     }
     Widen(widest);
 }
@@ -228,7 +229,8 @@ void MemoEditor::Settle(Before before) {
     RestartBlink();
     surface_.Repaint();
     const bool moved = Caret() != before.caret;
-    const bool selection_changed = (moved || Anchor() != before.anchor) && (HasSelection() || before.caret != before.anchor);
+    const bool selection_changed =
+        (moved || Anchor() != before.anchor) && (HasSelection() || before.caret != before.anchor);
     if (selection_changed && HasSelection()) surface_.OfferSelection(SelectedText());
     for (MemoObserver* observer : observers_) {
         if (moved) observer->CaretMoved(Caret());
@@ -286,8 +288,9 @@ void MemoEditor::Run(MemoCommand command) {
         case MemoCommand::kSelectAll: document_.SelectAll(); break;
         case MemoCommand::kNewLine: document_.Type(u"\n"); break;
         case MemoCommand::kEraseBack:
-            Erase(caret.column == 0 ? caret_.Beside(caret, false, false)
-                                    : TextPosition{caret.line, PreviousCodePoint(document_.LineText(caret.line), caret.column)});
+            Erase(caret.column == 0
+                      ? caret_.Beside(caret, false, false)
+                      : TextPosition{caret.line, PreviousCodePoint(document_.LineText(caret.line), caret.column)});
             break;
         case MemoCommand::kEraseForward: Erase(caret_.Beside(caret, true, false)); break;
         case MemoCommand::kEraseWordBack: Erase(caret_.Beside(caret, false, true)); break;
@@ -330,7 +333,8 @@ void MemoEditor::Press(MemoPoint at, std::int64_t time_ms, bool shift, bool doub
     const Before before = Now();
     const TextPosition position = PositionAt(at);
     const MemoHints hints = surface_.Hints();
-    const bool third_click = !double_click && double_click_time_ && time_ms - *double_click_time_ <= hints.double_click_ms &&
+    const bool third_click = !double_click && double_click_time_ &&
+                             time_ms - *double_click_time_ <= hints.double_click_ms &&
                              std::abs(at.x - double_click_at_.x) <= hints.double_click_distance &&
                              std::abs(at.y - double_click_at_.y) <= hints.double_click_distance;
     double_click_time_.reset();

@@ -55,7 +55,8 @@ TextSpan MemoTextOffsets::CharacterAround(int offset) const {
     const int start = OffsetOf({at.line, 0});
     const std::u16string text = document_.LineText(at.line);
     const bool last = at.line == document_.LineCount() - 1;
-    const int to = at.column < static_cast<int>(text.size()) ? NextCodePoint(text, at.column) : at.column + (last ? 0 : 1);
+    const int to =
+        at.column < static_cast<int>(text.size()) ? NextCodePoint(text, at.column) : at.column + (last ? 0 : 1);
     return {start + at.column, start + to};
 }
 

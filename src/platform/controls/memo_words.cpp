@@ -10,7 +10,8 @@ bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 }  // namespace
 
 bool InWord(char16_t unit) {
-    if (unit < 0x80) return (unit >= u'0' && unit <= u'9') || ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z') || unit == u'_';
+    if (unit < 0x80)
+        return (unit >= u'0' && unit <= u'9') || ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z') || unit == u'_';
     // Past ASCII, letters and digits but for the Latin-1 signs, the general punctuation and
     // symbol blocks, the CJK marks, the full-width ASCII signs and the surrogates.
     const bool sign = unit < 0xC0 || unit == 0xD7 || unit == 0xF7 || (unit >= 0x2000 && unit <= 0x2BFF) ||

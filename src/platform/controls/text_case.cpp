@@ -9,8 +9,8 @@ namespace {
 char16_t Lower(char16_t c) {
     if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);  // À..Þ, not ×
-    if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);              // А..Я
-    if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);              // Ѐ..Џ
+    if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);             // А..Я
+    if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);             // Ѐ..Џ
     return c;
 }
 
@@ -21,8 +21,6 @@ std::u16string LowerCase(std::u16string text) {
     return text;
 }
 
-int CompareIgnoringCase(const std::u16string& a, const std::u16string& b) {
-    return LowerCase(a).compare(LowerCase(b));
-}
+int CompareIgnoringCase(const std::u16string& a, const std::u16string& b) { return LowerCase(a).compare(LowerCase(b)); }
 
 }  // namespace velkoran

@@ -16,8 +16,7 @@ int WindowedSiblings(const TWinControl* parent) {
 
 }  // namespace
 
-TWinControl::TWinControl(TWinControl* parent, std::unique_ptr<ControlPeer> peer)
-    : TControl(parent, std::move(peer)) {
+TWinControl::TWinControl(TWinControl* parent, std::unique_ptr<ControlPeer> peer) : TControl(parent, std::move(peer)) {
     // The base constructor has already entered this control among its parent's.
     tab_order_ = WindowedSiblings(parent) - 1;
     if (tab_order_ < 0) tab_order_ = 0;

@@ -13,7 +13,8 @@ namespace {
 unsigned PairsAt(const char* p, __m128i first, __m128i second) {
     const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, first), _mm_cmpeq_epi8(next, second))));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, first), _mm_cmpeq_epi8(next, second))));
 }
 
 int HighestBit(unsigned mask) { return 31 - __builtin_clz(mask); }
@@ -29,7 +30,8 @@ const char* FindLastBytePair(const char* data, std::size_t size, char first, cha
     const __m128i wanted_second = _mm_set1_epi8(second);
     while (end >= 32) {
         const char* block = data + end - 32;
-        if (const unsigned high = PairsAt(block + 16, wanted_first, wanted_second)) return block + 16 + HighestBit(high);
+        if (const unsigned high = PairsAt(block + 16, wanted_first, wanted_second))
+            return block + 16 + HighestBit(high);
         if (const unsigned low = PairsAt(block, wanted_first, wanted_second)) return block + HighestBit(low);
         end -= 32;
     }

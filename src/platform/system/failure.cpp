@@ -18,11 +18,14 @@ Failure FileOpenFailure(const std::string& path, int err) {
         if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7F) break;
         reason.pop_back();
     }
-    return Failure(FailureKind::kFileOpen, "Cannot open file \"" + EscapeControlBytes(PathTextOut(path)) + "\". " + reason);
+    return Failure(FailureKind::kFileOpen,
+                   "Cannot open file \"" + EscapeControlBytes(PathTextOut(path)) + "\". " + reason);
 }
 
 Failure StreamReadFailure() { return Failure(FailureKind::kRead, "Stream read error"); }
 
-Failure OutOfMemoryFailure() { return Failure(FailureKind::kOutOfMemory, "Out of memory while expanding memory stream"); }
+Failure OutOfMemoryFailure() {
+    return Failure(FailureKind::kOutOfMemory, "Out of memory while expanding memory stream");
+}
 
 }  // namespace velkoran

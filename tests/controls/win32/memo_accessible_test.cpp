@@ -54,7 +54,9 @@ struct Read {
 Read ReadThroughOleacc(HWND window) {
     Read read;
     IAccessible* object = nullptr;
-    EXPECT_EQ(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object)), S_OK);
+    EXPECT_EQ(
+        AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object)),
+        S_OK);
     if (object == nullptr) return read;
     VARIANT answer;
     VariantInit(&answer);

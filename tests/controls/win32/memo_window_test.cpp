@@ -225,9 +225,9 @@ TEST_F(Win32MemoTest, TheContextMenuOffersTheEditingCommands) {
     menu_seen = &seen;
     SetTimer(nullptr, 0, 50, ReadMenu);
     SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1));
-    EXPECT_EQ(seen.entries, (std::vector<std::wstring>{L"&Undo\tCtrl+Z-", L"&Redo\tCtrl+Y-", L"Cu&t\tCtrl+X+",
-                                                        L"&Copy\tCtrl+C+", L"&Paste\tCtrl+V+", L"Delete+",
-                                                        L"Select All\tCtrl+A+"}));
+    EXPECT_EQ(seen.entries,
+              (std::vector<std::wstring>{L"&Undo\tCtrl+Z-", L"&Redo\tCtrl+Y-", L"Cu&t\tCtrl+X+", L"&Copy\tCtrl+C+",
+                                         L"&Paste\tCtrl+V+", L"Delete+", L"Select All\tCtrl+A+"}));
     EXPECT_EQ(ClipboardText(), L"alpha");
     menu_seen = nullptr;
 }

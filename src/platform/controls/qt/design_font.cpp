@@ -11,8 +11,9 @@ namespace {
 // sans-serif runs wider and would push the longest texts out of their windows.
 QString DesignFamily() {
     static const QStringList kFamilies = {
-        QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+        QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Arial"),         QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arimo"),         QStringLiteral("Nimbus Sans"),
     };
     for (const QString& family : kFamilies)
         if (QFontDatabase::hasFamily(family)) return family;

@@ -54,7 +54,8 @@ private:
 }  // namespace
 
 std::unique_ptr<DriveSelectorPeer> NewDriveSelectorPeer(ContainerPeer& parent) {
-    return ShownWithParent<DriveSelectorPeer>(std::make_unique<QtDriveSelectorPeer>(new QComboBox(ParentWidget(parent))));
+    return ShownWithParent<DriveSelectorPeer>(
+        std::make_unique<QtDriveSelectorPeer>(new QComboBox(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

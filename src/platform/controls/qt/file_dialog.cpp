@@ -19,8 +19,8 @@ QString FromU16(const std::u16string& text) { return QString::fromStdU16String(t
 QStringList NameFilters(const FileDialogRequest& request) {
     QStringList filters;
     for (const auto& [text, patterns] : request.filters)
-        filters << FromU16(text) + QStringLiteral(" (") + FromU16(patterns).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                       QLatin1Char(')');
+        filters << FromU16(text) + QStringLiteral(" (") +
+                       FromU16(patterns).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     return filters;
 }
 

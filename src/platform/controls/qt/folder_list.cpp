@@ -40,7 +40,8 @@ void FolderListWidget::ShowLines(const std::vector<FolderLine>& lines, int curre
     const QIcon open_icon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed_icon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (const FolderLine& line : lines) {
-        auto* item = new QListWidgetItem(line.open ? open_icon : closed_icon, QString::fromStdU16String(line.text), this);
+        auto* item =
+            new QListWidgetItem(line.open ? open_icon : closed_icon, QString::fromStdU16String(line.text), this);
         item->setData(kDepthRole, line.depth);
         item->setSizeHint(QSize(0, kLineHeight));
     }
@@ -80,7 +81,8 @@ private:
 }  // namespace
 
 std::unique_ptr<FolderListPeer> NewFolderListPeer(ContainerPeer& parent) {
-    return ShownWithParent<FolderListPeer>(std::make_unique<QtFolderListPeer>(new FolderListWidget(ParentWidget(parent))));
+    return ShownWithParent<FolderListPeer>(
+        std::make_unique<QtFolderListPeer>(new FolderListWidget(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

@@ -94,7 +94,9 @@ void QtFormPeer::EndModal() {
     if (modal_loop_ != nullptr) modal_loop_->exit();
 }
 
-std::unique_ptr<MenuItemPeer> QtMenuBarPeer::AddItem() { return std::make_unique<QtMenuItemPeer>(bar_->addAction(QString())); }
+std::unique_ptr<MenuItemPeer> QtMenuBarPeer::AddItem() {
+    return std::make_unique<QtMenuItemPeer>(bar_->addAction(QString()));
+}
 
 QtMenuItemPeer::QtMenuItemPeer(QAction* action) : action_(action) {
     QObject::connect(action, &QAction::triggered, action, [this] {
@@ -102,9 +104,7 @@ QtMenuItemPeer::QtMenuItemPeer(QAction* action) : action_(action) {
     });
 }
 
-void QtMenuItemPeer::SetCaption(const std::u16string& caption) {
-    action_->setText(QString::fromStdU16String(caption));
-}
+void QtMenuItemPeer::SetCaption(const std::u16string& caption) { action_->setText(QString::fromStdU16String(caption)); }
 
 std::unique_ptr<FormPeer> NewFormPeer() { return std::make_unique<QtFormPeer>(); }
 

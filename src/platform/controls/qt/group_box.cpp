@@ -65,7 +65,8 @@ private:
 }  // namespace
 
 std::unique_ptr<GroupBoxPeer> NewGroupBoxPeer(ContainerPeer& parent) {
-    return ShownWithParent<GroupBoxPeer>(std::make_unique<QtGroupBoxPeer>(new CaptionOnFrameGroupBox(ParentWidget(parent))));
+    return ShownWithParent<GroupBoxPeer>(
+        std::make_unique<QtGroupBoxPeer>(new CaptionOnFrameGroupBox(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

@@ -5,8 +5,7 @@
 
 namespace velkoran {
 
-QtMemoPeer::QtMemoPeer(QWidget* parent, MemoDocument& document)
-    : WindowedOn<MemoPeer>(new MemoView(parent, document)) {
+QtMemoPeer::QtMemoPeer(QWidget* parent, MemoDocument& document) : WindowedOn<MemoPeer>(new MemoView(parent, document)) {
     InstallAccessibleObjects();
 }
 

@@ -161,8 +161,7 @@ bool MemoAccessible::Listening() {
 
 void MemoAccessible::TextInserted(TextPosition from, TextPosition to) {
     if (!Listening()) return;
-    QAccessibleTextInsertEvent event(View(), offsets_.OffsetOf(from),
-                                     QtText(editor_.Document().TextBetween(from, to)));
+    QAccessibleTextInsertEvent event(View(), offsets_.OffsetOf(from), QtText(editor_.Document().TextBetween(from, to)));
     QAccessible::updateAccessibility(&event);
     told_length_ = characterCount();
 }

@@ -89,7 +89,8 @@ QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
         case Qt::ImCursorRectangle: {
             const MemoRect rect = editor_.CaretRect();
-            return QRect(viewport()->mapTo(this, QPoint(rect.left, rect.top)), QSize(rect.right - rect.left, rect.bottom - rect.top));
+            return QRect(viewport()->mapTo(this, QPoint(rect.left, rect.top)),
+                         QSize(rect.right - rect.left, rect.bottom - rect.top));
         }
         case Qt::ImCursorPosition: return caret.column;
         case Qt::ImAnchorPosition: return editor_.Anchor().line == caret.line ? editor_.Anchor().column : caret.column;

@@ -61,7 +61,8 @@ std::optional<MemoCommand> MemoView::ChooseFromMenu(std::span<const MemoMenuEntr
         // Qt's own translations, as its text areas offer them.
         QString text = QCoreApplication::translate("QWidgetTextControl", entry.label);
         if (*entry.shortcut != '\0')
-            text += QLatin1Char('\t') + QKeySequence(QString::fromLatin1(entry.shortcut)).toString(QKeySequence::NativeText);
+            text += QLatin1Char('\t') +
+                    QKeySequence(QString::fromLatin1(entry.shortcut)).toString(QKeySequence::NativeText);
         menu.addAction(text, [&chosen, command = entry.command] { chosen = command; })->setEnabled(entry.enabled);
     }
     menu.exec(viewport()->mapToGlobal(QPointF(at.x, at.y).toPoint()));

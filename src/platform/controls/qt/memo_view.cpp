@@ -29,9 +29,7 @@ MemoView::MemoView(QWidget* parent, MemoDocument& document)
     editor_.Resized();
 }
 
-QString MemoView::PlainText() const {
-    return QString::fromStdU16String(document_.TextBetween({}, document_.End()));
-}
+QString MemoView::PlainText() const { return QString::fromStdU16String(document_.TextBetween({}, document_.End())); }
 
 const MemoLineLayout& MemoView::LaidOut(int line) const {
     if (const auto found = layouts_.find(line); found != layouts_.end()) return found->second;

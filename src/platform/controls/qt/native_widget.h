@@ -73,9 +73,7 @@ public:
     }
 
     QWidget* Client() const override { return client_; }
-    TRect DockArea() const override {
-        return insets_.Inside(client_->width(), client_->height());
-    }
+    TRect DockArea() const override { return insets_.Inside(client_->width(), client_->height()); }
 
 private:
     QPointer<QWidget> client_;

@@ -27,7 +27,8 @@ public:
     }
     void SetTabStop(bool stop) override {
         const Qt::FocusPolicy policy = button_->focusPolicy();
-        button_->setFocusPolicy(stop ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        button_->setFocusPolicy(stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                     : Qt::FocusPolicy(policy & ~Qt::TabFocus));
     }
 
 private:
@@ -37,7 +38,8 @@ private:
 }  // namespace
 
 std::unique_ptr<RadioButtonPeer> NewRadioButtonPeer(ContainerPeer& parent) {
-    return ShownWithParent<RadioButtonPeer>(std::make_unique<QtRadioButtonPeer>(new QRadioButton(ParentWidget(parent))));
+    return ShownWithParent<RadioButtonPeer>(
+        std::make_unique<QtRadioButtonPeer>(new QRadioButton(ParentWidget(parent))));
 }
 
 }  // namespace velkoran

@@ -27,7 +27,8 @@ int DesignCovering(int start, int pixels, UINT dpi) {
 TRect ToPixels(const TRect& design, UINT dpi) {
     const int left = ToPixels(design.left, dpi);
     const int top = ToPixels(design.top, dpi);
-    return {left, top, ToPixels(design.left + design.width, dpi) - left, ToPixels(design.top + design.height, dpi) - top};
+    return {left, top, ToPixels(design.left + design.width, dpi) - left,
+            ToPixels(design.top + design.height, dpi) - top};
 }
 
 TRect ToDesign(const TRect& pixels, UINT dpi) {

@@ -27,8 +27,7 @@ HICON FolderIcon(bool open) {
 
 class FolderList : public WindowedOn<FolderListPeer> {
 public:
-    explicit FolderList(ContainerPeer& parent)
-        : open_icon_(FolderIcon(true)), closed_icon_(FolderIcon(false)) {
+    explicit FolderList(ContainerPeer& parent) : open_icon_(FolderIcon(true)), closed_icon_(FolderIcon(false)) {
         Attach(CreateChild(parent, L"LISTBOX",
                            LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
                            WS_EX_CLIENTEDGE));

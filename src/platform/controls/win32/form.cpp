@@ -80,8 +80,8 @@ private:
 }  // namespace
 
 FormWindow::FormWindow() : ContainerOn<FormPeer>({}) {
-    Attach(CreateWindowExW(0, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+    Attach(CreateWindowExW(0, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
     dpi_ = DpiOfWindow(Handle());
     LiveForms().push_back(this);
 }
@@ -255,11 +255,8 @@ std::optional<LRESULT> FormWindow::OnMessage(UINT message, WPARAM wparam, LPARAM
         case WM_SETFOCUS:
             if (RemembersFocus() && CanTakeFocus(remembered_focus_)) ::SetFocus(remembered_focus_);
             return 0;
-        case WM_DPICHANGED:
-            ShowAtDpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
-            return 0;
-        default:
-            break;
+        case WM_DPICHANGED: ShowAtDpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
+        default: break;
     }
     return ContainerOn<FormPeer>::OnMessage(message, wparam, lparam);
 }

@@ -37,8 +37,7 @@ protected:
                 // Clicks on the frame stay here rather than falling through to the
                 // window behind.
                 return HTCLIENT;
-            default:
-                return ContainerOn<GroupBoxPeer>::OnMessage(message, wparam, lparam);
+            default: return ContainerOn<GroupBoxPeer>::OnMessage(message, wparam, lparam);
         }
     }
 };

@@ -121,15 +121,21 @@ public:
     }
 
     // The system's answers for the window.
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return Ask(&IAccessible::get_accParent, parent); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override { return Ask(&IAccessible::get_accChildCount, count); }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return Ask(&IAccessible::get_accParent, parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return Ask(&IAccessible::get_accChildCount, count);
+    }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** dispatch) override {
         return Ask(&IAccessible::get_accChild, child, dispatch);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
         return Ask(&IAccessible::get_accDescription, child, text);
     }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* text) override { return Ask(&IAccessible::get_accHelp, child, text); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* text) override {
+        return Ask(&IAccessible::get_accHelp, child, text);
+    }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
         return Ask(&IAccessible::get_accHelpTopic, file, child, topic);
     }
@@ -137,11 +143,15 @@ public:
         return Ask(&IAccessible::get_accKeyboardShortcut, child, text);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return Ask(&IAccessible::get_accFocus, child); }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override { return Ask(&IAccessible::get_accSelection, children); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
+        return Ask(&IAccessible::get_accSelection, children);
+    }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         return Ask(&IAccessible::get_accDefaultAction, child, action);
     }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return Ask(&IAccessible::accSelect, flags, child); }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return Ask(&IAccessible::accSelect, flags, child);
+    }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
         return Ask(&IAccessible::accLocation, left, top, width, height, child);
     }
@@ -151,7 +161,9 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
         return Ask(&IAccessible::accHitTest, left, top, child);
     }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return Ask(&IAccessible::accDoDefaultAction, child); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return Ask(&IAccessible::accDoDefaultAction, child);
+    }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return DISP_E_MEMBERNOTFOUND; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return DISP_E_MEMBERNOTFOUND; }
 
@@ -229,7 +241,9 @@ void MemoAccessibility::PlaceCaret() {
     NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, window_, OBJID_CARET, CHILDID_SELF);
 }
 
-void MemoAccessibility::ValueChanged() { NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF); }
+void MemoAccessibility::ValueChanged() {
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+}
 
 void MemoAccessibility::TextInserted(TextPosition /*from*/, TextPosition /*to*/) { ValueChanged(); }
 

@@ -12,11 +12,13 @@ namespace {
 // Uniscribe's calls from usp10.dll, which is not one of the system's known DLLs. Without
 // it a line is drawn with the context's font alone.
 struct Uniscribe {
-    decltype(&::ScriptStringAnalyse) analyse = SystemDllFunction<decltype(&::ScriptStringAnalyse)>(L"usp10.dll", "ScriptStringAnalyse");
+    decltype(&::ScriptStringAnalyse) analyse =
+        SystemDllFunction<decltype(&::ScriptStringAnalyse)>(L"usp10.dll", "ScriptStringAnalyse");
     decltype(&::ScriptStringGetLogicalWidths) widths =
         SystemDllFunction<decltype(&::ScriptStringGetLogicalWidths)>(L"usp10.dll", "ScriptStringGetLogicalWidths");
     decltype(&::ScriptStringOut) out = SystemDllFunction<decltype(&::ScriptStringOut)>(L"usp10.dll", "ScriptStringOut");
-    decltype(&::ScriptStringFree) free = SystemDllFunction<decltype(&::ScriptStringFree)>(L"usp10.dll", "ScriptStringFree");
+    decltype(&::ScriptStringFree) free =
+        SystemDllFunction<decltype(&::ScriptStringFree)>(L"usp10.dll", "ScriptStringFree");
 
     bool Loaded() const { return analyse != nullptr && widths != nullptr && out != nullptr && free != nullptr; }
 };
@@ -28,15 +30,16 @@ const Uniscribe& LoadedUniscribe() {
 
 }  // namespace
 
-MemoLineMetrics::MemoLineMetrics(HDC dc, const std::u16string& text) : text_(text.begin(), text.end()), ends_(text_.size()) {
+MemoLineMetrics::MemoLineMetrics(HDC dc, const std::u16string& text)
+    : text_(text.begin(), text.end()), ends_(text_.size()) {
     if (text_.empty()) return;
     const int length = Length();
     // Fallback fonts for the scripts the context's font lacks. (Font linking is left out: Wine
     // fails on it with a Cyrillic font.)
     const Uniscribe& uniscribe = LoadedUniscribe();
     if (uniscribe.Loaded() &&
-        SUCCEEDED(uniscribe.analyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK,
-                                      0, nullptr, nullptr, nullptr, nullptr, nullptr, &shaped_)) &&
+        SUCCEEDED(uniscribe.analyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK, 0,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, &shaped_)) &&
         SUCCEEDED(uniscribe.widths(shaped_, ends_.data()))) {
         std::partial_sum(ends_.begin(), ends_.end(), ends_.begin());
         return;

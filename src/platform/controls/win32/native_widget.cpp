@@ -63,7 +63,7 @@ void NativeWidget::PlaceAt(const TRect& design, UINT dpi) {
 }
 
 LRESULT CALLBACK NativeWidget::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                          DWORD_PTR data) {
+                                         DWORD_PTR data) {
     auto* control = reinterpret_cast<NativeWidget*>(data);
     if (message == WM_NCDESTROY) {
         // The window goes before its peer (with a parent destroyed first): the peer then
@@ -86,17 +86,10 @@ LRESULT NativeWidget::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 std::optional<LRESULT> PassNoticeBack(UINT message, WPARAM wparam, LPARAM lparam) {
     HWND sender = nullptr;
     switch (message) {
-        case WM_COMMAND:
-            sender = reinterpret_cast<HWND>(lparam);
-            break;
-        case WM_NOTIFY:
-            sender = reinterpret_cast<const NMHDR*>(lparam)->hwndFrom;
-            break;
-        case WM_DRAWITEM:
-            sender = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->hwndItem;
-            break;
-        default:
-            return std::nullopt;
+        case WM_COMMAND: sender = reinterpret_cast<HWND>(lparam); break;
+        case WM_NOTIFY: sender = reinterpret_cast<const NMHDR*>(lparam)->hwndFrom; break;
+        case WM_DRAWITEM: sender = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->hwndItem; break;
+        default: return std::nullopt;
     }
     NativeWidget* control = NativeWidget::Of(sender);
     return control == nullptr ? std::nullopt : control->OnOwnNotice(message, wparam, lparam);

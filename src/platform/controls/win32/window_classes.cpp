@@ -41,8 +41,7 @@ void RegisterWindowClasses() {
 }
 
 void UnregisterWindowClasses() {
-    for (const wchar_t* name : {kFormClass, kPanelClass, kMemoClass})
-        UnregisterClassW(name, GetModuleHandleW(nullptr));
+    for (const wchar_t* name : {kFormClass, kPanelClass, kMemoClass}) UnregisterClassW(name, GetModuleHandleW(nullptr));
 }
 
 }  // namespace velkoran

@@ -29,36 +29,27 @@ int StepFault(IoStep step) {
 
 int IoCodeFromErrno(int err, IoStep step, const std::string& path) {
     switch (err) {
-        case ENOENT:
-            return !path.empty() && ParentFolderExists(path) ? kIoFileNotFound : kIoPathNotFound;
-        case ENOTDIR:
-            return kIoPathNotFound;
+        case ENOENT: return !path.empty() && ParentFolderExists(path) ? kIoFileNotFound : kIoPathNotFound;
+        case ENOTDIR: return kIoPathNotFound;
         case EINVAL:
         case EILSEQ:
             // Opening, these mean a name the file system cannot store.
             return step == IoStep::kOpen ? kIoInvalidName : StepFault(step);
-        case ENAMETOOLONG:
-            return kIoNameTooLong;
-        case ELOOP:
-            return kIoCannotResolveName;
+        case ENAMETOOLONG: return kIoNameTooLong;
+        case ELOOP: return kIoCannotResolveName;
         case EMFILE:
-        case ENFILE:
-            return kIoTooManyOpenFiles;
+        case ENFILE: return kIoTooManyOpenFiles;
         case ENOMEM:
-        case ENOBUFS:
-            return kIoNotEnoughMemory;
+        case ENOBUFS: return kIoNotEnoughMemory;
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR:
-            return kIoAccessDenied;
+        case EISDIR: return kIoAccessDenied;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG:
-            return kIoDiskFull;
+        case EFBIG: return kIoDiskFull;
         case ETXTBSY:
-        case EBUSY:
-            return kIoSharingViolation;
+        case EBUSY: return kIoSharingViolation;
         case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
         case EWOULDBLOCK:
@@ -71,10 +62,8 @@ int IoCodeFromErrno(int err, IoStep step, const std::string& path) {
         case ENOMEDIUM:
 #endif
             return kIoDeviceNotReady;
-        case EOPNOTSUPP:
-            return kIoNotSupported;
-        case EPIPE:
-            return kIoPipeClosing;
+        case EOPNOTSUPP: return kIoNotSupported;
+        case EPIPE: return kIoPipeClosing;
         case ENETDOWN:
         case ENETUNREACH:
         case ENETRESET:
@@ -90,8 +79,7 @@ int IoCodeFromErrno(int err, IoStep step, const std::string& path) {
         case EREMOTEIO:
 #endif
             return kIoNetworkError;
-        default:
-            return StepFault(step);
+        default: return StepFault(step);
     }
 }
 

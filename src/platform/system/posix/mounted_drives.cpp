@@ -102,8 +102,8 @@ std::vector<TDrive> Drives() {
         if (mount_point == "/") {
             root.label = volume_label;
         } else if (UnderMediaFolder(mount_point) || IsRemovable(real_device)) {
-            const bool known = std::any_of(volumes.begin(), volumes.end(),
-                                           [&](const TDrive& d) { return d.root == mount_point; });
+            const bool known =
+                std::any_of(volumes.begin(), volumes.end(), [&](const TDrive& d) { return d.root == mount_point; });
             if (!known) volumes.push_back({mount_point, volume_label});
         }
     }

@@ -86,7 +86,8 @@ std::int64_t ImageFile::DropSome(std::int64_t size) {
     static const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null_device >= 0) {
         for (;;) {
-            const ssize_t sent = ::sendfile(null_device, static_cast<int>(handle_), nullptr, static_cast<std::size_t>(size));
+            const ssize_t sent =
+                ::sendfile(null_device, static_cast<int>(handle_), nullptr, static_cast<std::size_t>(size));
             if (sent >= 0) return sent;
             if (errno != EINTR) break;
         }

@@ -42,8 +42,9 @@ bool IdentityOfHandle(HANDLE handle, FileStamp& stamp) {
 }  // namespace
 
 HANDLE OpenToLookAt(const std::string& path) {
-    return ::CreateFileW(SystemPathOf(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return ::CreateFileW(SystemPathOf(path).c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 bool StampOfHandle(HANDLE handle, FileStamp& stamp) {

@@ -44,8 +44,7 @@ bool ListFolder(const std::string& folder, FolderListing& listing) {
     for (;;) {
         const bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         const bool hidden = (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
-        listing.entries.push_back(
-            {Utf8Of(found.cFileName), is_folder ? EntryKind::kFolder : EntryKind::kFile, hidden});
+        listing.entries.push_back({Utf8Of(found.cFileName), is_folder ? EntryKind::kFolder : EntryKind::kFile, hidden});
         if (::FindNextFileW(search, &found) == 0) break;
     }
     const DWORD error = ::GetLastError();

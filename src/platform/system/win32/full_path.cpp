@@ -17,7 +17,8 @@ constexpr std::wstring_view kDevice = L"\\\\.\\";
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool StartsWithDrive(std::wstring_view path) {
-    return path.size() >= 2 && path[1] == L':' && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'));
+    return path.size() >= 2 && path[1] == L':' &&
+           ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'));
 }
 
 // The system's own full path of `path`, by its rules; empty when it gives none.

@@ -16,9 +16,9 @@ void ReleaseWholeFileBuffer(char* data, std::int64_t) noexcept { std::free(data)
 // Shared for reading only: a file that another program holds open for writing is refused,
 // and none can start writing to it during the read.
 ImageFile::ImageFile(const std::string& path)
-    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(SystemPathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                                            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
-                                                            nullptr))) {
+    : handle_(
+          reinterpret_cast<std::intptr_t>(::CreateFileW(SystemPathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr))) {
     const auto file = reinterpret_cast<HANDLE>(handle_);
     if (file == INVALID_HANDLE_VALUE) throw FileOpenFailure(path, static_cast<int>(::GetLastError()));
     // A device or a pipe has no size and nothing to read whole.

@@ -10,8 +10,7 @@
 
 namespace velkoran {
 
-inline constexpr std::string_view kSeparatorLine =
-    "**************************************************************";
+inline constexpr std::string_view kSeparatorLine = "**************************************************************";
 
 // A path as a report line: the path as text leaves the program (PathTextOut), its control
 // bytes as \xNN so that a file name cannot forge lines in the memo or the log; any other

@@ -8,8 +8,7 @@
 namespace velkoran {
 
 // "данных нет . . . . . . . . . . ." in Windows-1251.
-inline constexpr std::string_view kNoDataText =
-    "\xE4\xE0\xED\xED\xFB\xF5 \xED\xE5\xF2 . . . . . . . . . . .";
+inline constexpr std::string_view kNoDataText = "\xE4\xE0\xED\xED\xFB\xF5 \xED\xE5\xF2 . . . . . . . . . . .";
 
 // The text after the last version marker, collected up to and including a stop byte,
 // before the underscore trim; empty when there is no marker.

@@ -11,8 +11,8 @@
 namespace velkoran {
 
 struct TDrive {
-    std::string root;   // path bytes; ends in the separator only for "/" and "C:\"
-    std::string label;  // path-encoding bytes; empty when the volume has none
+    std::string root;      // path bytes; ends in the separator only for "/" and "C:\"
+    std::string label;     // path-encoding bytes; empty when the volume has none
     bool network = false;  // the label is the name of what a network drive is connected to
 };
 

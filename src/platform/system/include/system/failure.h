@@ -9,15 +9,15 @@ namespace velkoran {
 
 // What went wrong, so that callers decide by kind and never by the message's wording.
 enum class FailureKind {
-    kFileOpen,     // a file cannot be opened for reading
-    kRead,         // a file gave fewer bytes than its size
-    kOutOfMemory,  // an image, or what is built from it, does not fit in memory
-    kInOut,        // the log, a folder or a drive: by input/output code
+    kFileOpen,       // a file cannot be opened for reading
+    kRead,           // a file gave fewer bytes than its size
+    kOutOfMemory,    // an image, or what is built from it, does not fit in memory
+    kInOut,          // the log, a folder or a drive: by input/output code
     kFolderListing,  // a folder that cannot be listed for a reason of its own (its path
                      // longer than the system allows, no memory for its entries): by code
-    kOutput,       // a standard stream takes no more bytes
-    kStopped,      // the user, or a reader that went away, asked the scan to stop
-    kUnknown,      // anything else that reached a handler guard
+    kOutput,         // a standard stream takes no more bytes
+    kStopped,        // the user, or a reader that went away, asked the scan to stop
+    kUnknown,        // anything else that reached a handler guard
 };
 
 class Failure : public std::runtime_error {

@@ -25,7 +25,8 @@ struct StreamWrite {
 };
 
 // Writes all of `bytes`, or as many as the stream takes before it fails.
-StreamWrite WriteStandardStream(StandardStream stream, std::string_view bytes, StreamText text = StreamText::kSystemText);
+StreamWrite WriteStandardStream(StandardStream stream, std::string_view bytes,
+                                StreamText text = StreamText::kSystemText);
 bool IsTerminal(StandardStream stream);
 // The width of the terminal the stream shows on; 80 when it cannot be told.
 std::size_t TerminalColumns(StandardStream stream);

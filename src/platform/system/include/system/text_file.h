@@ -56,8 +56,8 @@ private:
     std::intptr_t handle_ = kNoHandle;
     char buffer_[kBufferSize] = {};
     std::size_t used_ = 0;
-    std::int64_t reached_ = 0;  // the file's size: at opening, and what was written since
-    std::int64_t whole_ = 0;    // the last block end that reached the file
+    std::int64_t reached_ = 0;                // the file's size: at opening, and what was written since
+    std::int64_t whole_ = 0;                  // the last block end that reached the file
     std::vector<std::int64_t> pending_ends_;  // block ends still in the buffer, ascending
 };
 
