@@ -14,7 +14,14 @@ template <class Interface>
 class MarkedButton : public WindowedOn<Interface> {
 public:
     void SetCaption(const std::u16string& caption) override { SetWindowText(this->Handle(), caption); }
-    bool Checked() const override { return SendMessageW(this->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    // A scan asks before each image whether the log is on. Under Wine 8 each message to the
+    // button costs three trips to the Wine server (the subclass chain looks up its data in
+    // a window property at each step), so the answer is kept until the button is told
+    // anything at all: only a message to it changes its mark.
+    bool Checked() const override {
+        if (!checked_) checked_ = SendMessageW(this->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        return *checked_;
+    }
     void SetChecked(bool checked) override {
         SendMessageW(this->Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
@@ -23,6 +30,14 @@ protected:
     MarkedButton(ContainerPeer& parent, DWORD style) {
         this->Attach(CreateChild(parent, L"BUTTON", style | WS_TABSTOP));
     }
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) final {
+        checked_.reset();
+        return OnButtonMessage(message, wparam, lparam);
+    }
+    virtual std::optional<LRESULT> OnButtonMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+private:
+    mutable std::optional<bool> checked_;
 };
 
 }  // namespace velkoran

@@ -17,7 +17,7 @@ protected:
         CheckByUser();
         return 0;
     }
-    std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM) override {
+    std::optional<LRESULT> OnButtonMessage(UINT message, WPARAM wparam, LPARAM) override {
         if (message != WM_KEYDOWN) return std::nullopt;
         const bool forward = wparam == VK_DOWN || wparam == VK_RIGHT;
         if (!forward && wparam != VK_UP && wparam != VK_LEFT) return std::nullopt;
