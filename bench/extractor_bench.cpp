@@ -104,7 +104,7 @@ void BM_ReadFirmwareVersion(benchmark::State& state, Marker marker) {
 
 void BM_ReadWholeFileOnce(benchmark::State& state) {
     const std::string& path = ImagePath(Marker::kNone);
-    for (auto _ : state) benchmark::DoNotOptimize(velkoran::ReadWholeFile(path));
+    for (auto _ : state) benchmark::DoNotOptimize(velkoran::WholeFileReads(path).Read());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageSize));
 }
 
