@@ -50,19 +50,9 @@ for f in range(20):
         (folder / f"image{i:04d}.bin").write_bytes(bytes(body))
 PY
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # Every program runs with the same display, so that the wrapper keeps one Wine server
 # (it starts a new one for a program on another display).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$root/bench/private_display.sh"
 export WINEPREFIX="${WINEPREFIX:-${HOME:-/root}/.cache/velkoran-wine}"
 
 # Debian's python3-xlib, whatever python3 comes first on PATH.

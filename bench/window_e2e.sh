@@ -28,18 +28,7 @@ names=${CORPORA:-large-1gib small-50k}
 "$root/bench/build.sh" "$build" velkoran velkoran-scan
 python3 "$root/tools/make_corpora.py" "$corpora"
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# A free display of our own; Xvfb writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$root/bench/private_display.sh"
 
 echo "load before: $(uptime)"
 # Debian's python3-xlib, whatever python3 comes first on PATH.
