@@ -32,6 +32,8 @@ public:
     // Makes the next read start at the first byte again, where this opening is sure to give
     // what a new opening of its path would; false where the path must be opened anew.
     bool ReadAgainFromStart();
+    // How many bytes a file's first read asks for, before reads of up to the rest.
+    static std::int64_t FirstReadBytes();
 
 private:
     std::intptr_t handle_;

@@ -24,11 +24,6 @@ void AfterRead() {
 // A stream's buffer starts at this size and doubles as its bytes arrive.
 constexpr std::int64_t kFirstStreamBytes = std::int64_t{64} << 10;
 constexpr std::int64_t kLargestRead = std::int64_t{1} << 30;
-// A file's first read asks for one page alone. A system that reads ahead of a sequential
-// reader (Linux) then brings the rest in by growing steps of large cache pages, while
-// one read of the whole file from its start has it brought in page by page, at nearly
-// twice the processor time for a file not yet in memory.
-constexpr std::int64_t kFirstRead = std::int64_t{4} << 10;
 
 struct FreeBuffer {
     void operator()(char* data) const { std::free(data); }
@@ -39,7 +34,7 @@ std::int64_t ReadSized(ImageFile& file, std::int64_t size, char* data) {
     const std::int64_t deliverable = g_read_limit ? std::min(size, *g_read_limit) : size;
     std::int64_t done = 0;
     while (done < deliverable) {
-        const std::int64_t piece = std::min(deliverable - done, done == 0 ? kFirstRead : kLargestRead);
+        const std::int64_t piece = std::min(deliverable - done, done == 0 ? ImageFile::FirstReadBytes() : kLargestRead);
         const std::int64_t got = data != nullptr ? file.ReadSome(data + done, piece) : file.DropSome(piece);
         if (got <= 0) break;
         done += got;

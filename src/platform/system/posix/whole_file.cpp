@@ -80,6 +80,12 @@ ImageFile::~ImageFile() { ::close(static_cast<int>(handle_)); }
 // and each read must give what the path names then.
 bool ImageFile::ReadAgainFromStart() { return false; }
 
+// One page alone: the system, reading ahead of a sequential reader, then brings the rest in
+// by growing steps of large cache pages, while one read of the whole file from its start
+// has it brought in page by page, at nearly twice the processor time for a file not yet in
+// memory.
+std::int64_t ImageFile::FirstReadBytes() { return std::int64_t{4} << 10; }
+
 // Straight from the file into the null device: the system reads every byte, from the disk
 // or its cache, and reports what a read would, but copies none of them.
 std::int64_t ImageFile::DropSome(std::int64_t size) {

@@ -41,6 +41,10 @@ bool ImageFile::ReadAgainFromStart() {
     return ::SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), LARGE_INTEGER{}, nullptr, FILE_BEGIN) != 0;
 }
 
+// The system reads ahead of a reader by itself: a small first read would only cost one
+// more call per image.
+std::int64_t ImageFile::FirstReadBytes() { return std::int64_t{1} << 30; }
+
 std::int64_t ImageFile::DropSome(std::int64_t size) {
     char scratch[64 << 10];
     return ReadSome(scratch, size < static_cast<std::int64_t>(sizeof scratch) ? size : sizeof scratch);
