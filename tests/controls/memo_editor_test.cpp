@@ -43,7 +43,11 @@ public:
     void StopTimer(MemoTimer timer) override { timers.erase(timer); }
     MemoHints Hints() const override { return hints; }
     std::u16string ClipboardText() const override { return clipboard; }
-    void SetClipboardText(std::u16string_view text) override { clipboard = text; }
+    bool SetClipboardText(std::u16string_view text) override {
+        if (clipboard_refuses) return false;
+        clipboard = text;
+        return true;
+    }
     std::optional<MemoCommand> ChooseFromMenu(std::span<const MemoMenuEntry> entries, MemoPoint) override {
         menu.assign(entries.begin(), entries.end());
         return menu_choice;
@@ -59,6 +63,7 @@ public:
     std::vector<int> changed_from;
     std::map<MemoTimer, int> timers;
     std::u16string clipboard;
+    bool clipboard_refuses = false;
     std::vector<MemoMenuEntry> menu;
     std::optional<MemoCommand> menu_choice;
 
@@ -328,6 +333,20 @@ TEST_F(MemoEditorTest, TheClipboardsLineEndsFoldIntoLines) {
     EXPECT_EQ(surface.clipboard, u"a\nb\nc\nd\ne\nf");
     editor.PasteAt(At(0, 1), u"x\r\ny");
     EXPECT_EQ(memo.TextBetween({}, {2, 0}), u"ax\ny\n");
+}
+
+// Another program may hold the clipboard open: a cut it could not take erases nothing.
+TEST_F(MemoEditorTest, ACutTheClipboardRefusesKeepsTheText) {
+    memo.Add("kept");
+    editor.ShowBatch();
+    editor.Run(MemoCommand::kSelectAll);
+    surface.clipboard_refuses = true;
+    editor.Run(MemoCommand::kCut);
+    EXPECT_EQ(memo.LineText(0), u"kept");
+    surface.clipboard_refuses = false;
+    editor.Run(MemoCommand::kCut);
+    EXPECT_EQ(surface.clipboard, u"kept");
+    EXPECT_EQ(memo.LineText(0), u"");
 }
 
 TEST_F(MemoEditorTest, EditingKeysEraseByCodePointAndWord) {

@@ -46,8 +46,10 @@ said="$(wine 'C:\Program Files\VELKORAN\velkoran-scan.exe' --version | tr -d '\r
 [ "$said" = "velkoran-scan $version" ] || fail "the installed velkoran-scan.exe --version gave '$said'"
 # A per-machine package; Wine's installer puts the Start menu's shortcut in the user's
 # menu whatever the package asks, Windows in the one of all users.
-msiinfo export "$msi" Property | grep -q '^ALLUSERS'$'\t''1' || fail "the package does not install per machine"
-files | grep -q '/Start Menu/Programs/VELKORAN\.lnk$' || fail "no Start-menu shortcut: $(files | grep -i '\.lnk' || echo none)"
+# Read whole before grep: msiinfo writes a field at a time, and a grep -q that stops at the
+# first match would leave it to die of SIGPIPE, which pipefail counts as a failure.
+grep -q '^ALLUSERS'$'\t''1' <<<"$(msiinfo export "$msi" Property)" || fail "the package does not install per machine"
+grep -q '/Start Menu/Programs/VELKORAN\.lnk$' <<<"$(files)" || fail "no Start-menu shortcut: $(files | grep -i '\.lnk' || echo none)"
 [ "$(products)" = "VELKORAN $version" ] || fail "the uninstall list holds '$(products)'"
 installed="$(comm -13 <(echo "$before") <(files))"
 

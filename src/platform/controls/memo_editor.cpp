@@ -277,9 +277,7 @@ void MemoEditor::Run(MemoCommand command) {
             if (HasSelection()) surface_.SetClipboardText(SelectedText());
             break;
         case MemoCommand::kCut:
-            if (!HasSelection()) break;
-            surface_.SetClipboardText(SelectedText());
-            Erase(caret);
+            if (HasSelection() && surface_.SetClipboardText(SelectedText())) Erase(caret);
             break;
         case MemoCommand::kPaste: Paste(surface_.ClipboardText()); break;
         case MemoCommand::kDelete:

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controls/application.h"
@@ -188,6 +189,35 @@ TEST_F(Win32MemoTest, TheClipboardTakesAndGivesLinesEndedByCrLf) {
     Key(VK_DELETE, {VK_SHIFT});
     EXPECT_EQ(ClipboardText(), L"a\r\nb\r\nc");
     EXPECT_EQ(Lines(), std::vector<std::u16string>{});
+}
+
+// Another program holding the clipboard open: a cut that cannot reach it erases nothing,
+// and one made while it lets go briefly waits for it.
+TEST_F(Win32MemoTest, ACutWaitsForTheClipboardAndNeverLosesTheText) {
+    Add({"kept"});
+    Key('A', {VK_CONTROL});
+    const auto held_for = [](DWORD milliseconds) {
+        const HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        std::thread holder([=] {
+            OpenClipboard(nullptr);
+            SetEvent(opened);
+            Sleep(milliseconds);
+            CloseClipboard();
+        });
+        WaitForSingleObject(opened, INFINITE);
+        CloseHandle(opened);
+        return holder;
+    };
+    std::thread holder = held_for(1000);
+    Key('X', {VK_CONTROL});
+    EXPECT_EQ(Lines(), std::vector<std::u16string>{u"kept"});
+    holder.join();
+
+    holder = held_for(30);
+    Key('X', {VK_CONTROL});
+    holder.join();
+    EXPECT_EQ(Lines(), std::vector<std::u16string>{});
+    EXPECT_EQ(ClipboardText(), L"kept");
 }
 
 // The font the window is given for its DPI, twice the design size and back: the memo

@@ -91,8 +91,9 @@ MemoHints MemoView::Hints() const {
 
 std::u16string MemoView::ClipboardText() const { return QApplication::clipboard()->text().toStdU16String(); }
 
-void MemoView::SetClipboardText(std::u16string_view text) {
+bool MemoView::SetClipboardText(std::u16string_view text) {
     QApplication::clipboard()->setText(QString::fromStdU16String(std::u16string(text)));
+    return true;
 }
 
 void MemoView::OfferSelection(std::u16string_view text) {

@@ -61,7 +61,7 @@ private:
     void StopTimer(MemoTimer timer) override;
     MemoHints Hints() const override;
     std::u16string ClipboardText() const override;
-    void SetClipboardText(std::u16string_view text) override;
+    bool SetClipboardText(std::u16string_view text) override;
     void OfferSelection(std::u16string_view text) override;
     std::optional<MemoCommand> ChooseFromMenu(std::span<const MemoMenuEntry> entries, MemoPoint at) override;
     // MemoCanvas, while painting.

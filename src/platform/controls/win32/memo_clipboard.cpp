@@ -6,9 +6,23 @@
 
 namespace velkoran {
 
+namespace {
+
+// Another program (a clipboard manager, a viewer) may hold the clipboard open for a moment:
+// a cut, copy or paste tries again briefly rather than fail at once.
+bool OpenClipboardFor(HWND owner) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::u16string MemoView::ClipboardText() const {
     std::u16string text;
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(Handle())) return text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboardFor(Handle())) return text;
     if (const HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* locked = static_cast<const char16_t*>(GlobalLock(memory))) {
             text = locked;
@@ -19,21 +33,24 @@ std::u16string MemoView::ClipboardText() const {
     return text;
 }
 
-void MemoView::SetClipboardText(std::u16string_view text) {
+bool MemoView::SetClipboardText(std::u16string_view text) {
     std::u16string ended;
     for (const char16_t unit : text) {
         if (unit == u'\n') ended += u'\r';
         ended += unit;
     }
-    if (!OpenClipboard(Handle())) return;
+    if (!OpenClipboardFor(Handle())) return false;
+    bool taken = false;
     const std::size_t bytes = (ended.size() + 1) * sizeof(char16_t);
     if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
         std::memcpy(GlobalLock(memory), ended.c_str(), bytes);
         GlobalUnlock(memory);
         EmptyClipboard();
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+        taken = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!taken) GlobalFree(memory);
     }
     CloseClipboard();
+    return taken;
 }
 
 }  // namespace velkoran

@@ -59,7 +59,7 @@ private:
     MemoHints Hints() const override;
     // memo_clipboard.cpp
     std::u16string ClipboardText() const override;
-    void SetClipboardText(std::u16string_view text) override;
+    bool SetClipboardText(std::u16string_view text) override;
     // memo_mouse.cpp
     std::optional<MemoCommand> ChooseFromMenu(std::span<const MemoMenuEntry> entries, MemoPoint at) override;
     // MemoCanvas, while painting.

@@ -109,7 +109,9 @@ public:
 
     // The clipboard's text as it is; the memo's text with lines separated by "\n".
     virtual std::u16string ClipboardText() const = 0;
-    virtual void SetClipboardText(std::u16string_view text) = 0;
+    // False when the clipboard did not take the text (another program kept it open), so
+    // that a cut keeps what it could not put there.
+    virtual bool SetClipboardText(std::u16string_view text) = 0;
     // The selection, offered where the system keeps one apart from the clipboard.
     virtual void OfferSelection(std::u16string_view /*text*/) {}
     // Shows the context menu at `at` and waits for the user's choice.
