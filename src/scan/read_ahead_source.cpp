@@ -1,5 +1,7 @@
 #include "scan/read_ahead_source.h"
 
+#include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "system/file_stamp.h"
@@ -42,19 +44,37 @@ void ReadAheadImageSource::ImageReached() {
             hinted_bytes_ -= hints_.front().bytes;
             hints_.pop_front();
         }
-        if (reader_waits_) reader_wake_.notify_one();
+        if (reader_waits_ && RoomToResume()) reader_wake_.notify_one();
     }
 }
 
+// On a tree the system holds already, asking for each image again would only cost the
+// walk a second opening of it: after an image found held, the reader passes over the next
+// ones unasked, twice as many after each image found held in a row up to kMostPassedOver,
+// and asks for every image again from the first one it finds missing.
 void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
     try {
         TreeWalk walk(folder, sort_entries);
         WalkStep step;
         std::uint64_t index = 0;
+        std::uint64_t to_pass_over = 0;
+        std::uint64_t next_pass = 1;
         while (WaitForRoom() && walk.Next(step)) {
             if (step.folder_entered || step.entry == nullptr || !IsImageEntry(*step.entry)) continue;
-            const std::int64_t bytes = HintWholeFileRead(*step.folder + step.entry->name).value_or(0);
-            Hinted(++index, bytes);
+            ++index;
+            if (to_pass_over > 0) {
+                --to_pass_over;
+                Hinted(index, 0);
+                continue;
+            }
+            const std::optional<HintedFile> hinted = HintWholeFileRead(*step.folder + step.entry->name);
+            if (hinted && hinted->held) {
+                to_pass_over = next_pass;
+                next_pass = std::min(next_pass * 2, kMostPassedOver);
+            } else {
+                next_pass = 1;
+            }
+            Hinted(index, hinted && !hinted->held ? hinted->size : 0);
         }
     } catch (...) {
         // No descriptor or memory left for a listing: the walk meets the same condition
@@ -65,13 +85,20 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
     walk_wake_.notify_all();
 }
 
+// Once as far ahead as it may run, the reader waits until the walk has taken a quarter of
+// what is ahead, so that the two threads do not wake each other at every image.
 bool ReadAheadImageSource::WaitForRoom() {
     std::unique_lock lock(mutex_);
-    reader_waits_ = true;
-    reader_wake_.wait(
-        lock, [&] { return stopping_ || (hints_.size() < kMaxHintedImages && hinted_bytes_ < kMaxHintedBytes); });
-    reader_waits_ = false;
+    if (hints_.size() >= kMaxHintedImages || hinted_bytes_ >= kMaxHintedBytes) {
+        reader_waits_ = true;
+        reader_wake_.wait(lock, [&] { return stopping_ || RoomToResume(); });
+        reader_waits_ = false;
+    }
     return !stopping_;
+}
+
+bool ReadAheadImageSource::RoomToResume() const {
+    return hints_.size() <= kMaxHintedImages / 4 * 3 && hinted_bytes_ <= kMaxHintedBytes / 4 * 3;
 }
 
 void ReadAheadImageSource::Hinted(std::uint64_t index, std::int64_t bytes) {

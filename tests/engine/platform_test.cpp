@@ -157,6 +157,7 @@ TEST(ListFolder, PassesOverAFolderThatCannotBeListedButNotAProcessOutOfDescripto
 
 // The reader ahead of a walk hints or reads what it meets; a FIFO named like an image must
 // not hold it, and the size it gives is what the walk will read, past the part read ahead.
+// A file just written, or read ahead once, is held by the system already.
 TEST(HintWholeFileRead, GivesARegularFilesSizeAndPassesOverEverythingElseAtOnce) {
     TempTree tree;
     const std::string small = tree.File("small.bin", "0123456789");
@@ -171,7 +172,11 @@ TEST(HintWholeFileRead, GivesARegularFilesSizeAndPassesOverEverythingElseAtOnce)
         {tree.Folder("dir.bin"), std::nullopt},
         {tree.Path("absent.bin"), std::nullopt},
     };
-    for (const auto& [path, size] : cases) EXPECT_EQ(HintWholeFileRead(path), size) << path;
+    for (const auto& [path, size] : cases) {
+        const std::optional<HintedFile> hinted = HintWholeFileRead(path);
+        EXPECT_EQ(hinted ? std::optional(hinted->size) : std::nullopt, size) << path;
+    }
+    for (const std::string& path : {small, large}) EXPECT_TRUE(HintWholeFileRead(path)->held) << path;
 }
 #endif
 

@@ -139,6 +139,7 @@ TEST(ReadFirmwareVersion, EachSearchReadsTheFileAsItStandsThen) {
         std::string first;
         std::string second;  // written through a mapping after the first read; empty: removed
         std::string result;
+        bool replaced = false;  // `second` is another file, renamed into the image's place
     } cases[] = {
         {"a STACKEND text rewritten",
          "STACKEND"
@@ -149,6 +150,12 @@ TEST(ReadFirmwareVersion, EachSearchReadsTheFileAsItStandsThen) {
          "NEW2"},
         {"a marker text rewritten", M + "OLD1\x01" + filler, M + "NEW2\x01", "OLD1"},
         {"removed after a marker was found", M + "OLD1\x01" + filler, "", "Cannot open file"},
+        {"another file put in its place",
+         "STACKEND"
+         "OLD1\x01",
+         "STACKEND"
+         "NEW2\x01",
+         "NEW2", true},
     };
     TempTree tree;
     for (const auto& c : cases) {
@@ -162,7 +169,9 @@ TEST(ReadFirmwareVersion, EachSearchReadsTheFileAsItStandsThen) {
         int reads = 0;
         AfterEachWholeFileReadForTesting([&] {
             if (++reads != 1) return;
-            if (c.second.empty())
+            if (c.replaced)
+                std::rename(tree.File("other.bin", c.second).c_str(), path.c_str());
+            else if (c.second.empty())
                 std::remove(path.c_str());
             else
                 mapping.Write(c.second);

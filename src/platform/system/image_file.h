@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "system/file_stamp.h"
+
 namespace velkoran {
 
 // An image opened for reading, so that no other program can write to it meanwhile (on
@@ -31,7 +33,7 @@ public:
     std::int64_t DropSome(std::int64_t size);
     // Makes the next read start at the first byte again, where this opening is sure to give
     // what a new opening of its path would; false where the path must be opened anew.
-    bool ReadAgainFromStart();
+    bool ReadAgainFromStart(const std::string& path);
     // How many bytes a file's first read asks for, before reads of up to the rest.
     static std::int64_t FirstReadBytes();
 
@@ -39,6 +41,10 @@ private:
     std::intptr_t handle_;
     std::int64_t size_ = 0;
     std::int64_t stream_limit_ = 0;
+    // Where a half reads by position and checks that the path still names what it opened:
+    // the next byte to read, and what the system said of the file when it was opened.
+    std::int64_t offset_ = 0;
+    FileStamp opened_;
 };
 
 }  // namespace velkoran

@@ -85,7 +85,7 @@ WholeFileReads::~WholeFileReads() = default;
 // The earlier opening is closed before the path is opened anew, so that a read never holds
 // two descriptors.
 ImageFile& WholeFileReads::OpenAtStart() {
-    if (file_ == nullptr || !file_->ReadAgainFromStart()) {
+    if (file_ == nullptr || !file_->ReadAgainFromStart(path_)) {
         file_.reset();
         file_ = std::make_unique<ImageFile>(path_);
     }

@@ -23,7 +23,7 @@ constexpr std::int64_t kReadThroughBytes = std::int64_t{8} << 20;
 constexpr std::int64_t kFirstRead = std::int64_t{4} << 10;
 
 // Whether the byte at `offset` is in the page cache already, asked without reading from
-// the disk: a file read before (a second walk of a tree) needs nothing more.
+// the disk.
 bool InCache(int fd, std::int64_t offset) {
     char byte = 0;
     iovec where{&byte, 1};
@@ -40,7 +40,6 @@ bool ReadThroughStart(int fd, std::int64_t size) {
     if (null_device < 0) return false;
     std::int64_t done = 0;
     const std::int64_t wanted = std::min(size, kReadThroughBytes);
-    if (InCache(fd, wanted - 1)) return true;
     while (done < wanted) {
         const auto piece = static_cast<std::size_t>(done == 0 ? std::min(wanted, kFirstRead) : wanted - done);
         const ssize_t sent = ::sendfile(null_device, fd, nullptr, piece);
@@ -57,18 +56,20 @@ bool ReadThroughStart(int fd, std::int64_t size) {
 
 }  // namespace
 
-std::optional<std::int64_t> HintWholeFileRead(const std::string& path) {
+// A file whose last byte to bring in is held already was read before (a second walk of
+// a tree): the walk's own read needs nothing more.
+std::optional<HintedFile> HintWholeFileRead(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    std::optional<std::int64_t> size;
+    std::optional<HintedFile> hinted;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        if (st.st_size < kHintedFileBytes || !ReadThroughStart(fd, st.st_size))
+        hinted = HintedFile{st.st_size, st.st_size == 0 || InCache(fd, std::min(st.st_size, kReadThroughBytes) - 1)};
+        if (!hinted->held && (st.st_size < kHintedFileBytes || !ReadThroughStart(fd, st.st_size)))
             ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
-        size = st.st_size;
     }
     ::close(fd);
-    return size;
+    return hinted;
 }
 
 bool HintsHelp() { return true; }

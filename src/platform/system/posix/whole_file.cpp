@@ -42,6 +42,12 @@ void AwaitWriter(int fd) {
     }
 }
 
+FileStamp StampOf(const struct stat& st) {
+    constexpr std::int64_t kNs = 1'000'000'000;
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * kNs + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * kNs + st.st_ctim.tv_nsec};
+}
+
 }  // namespace
 
 void ReleaseWholeFileBuffer(char* data, std::int64_t size) noexcept {
@@ -63,6 +69,7 @@ ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_R
     if (S_ISDIR(st.st_mode)) fail(EISDIR);
     if (S_ISREG(st.st_mode)) {
         size_ = st.st_size;
+        opened_ = StampOf(st);
     } else if (S_ISBLK(st.st_mode)) {
         // A block device's size is where its end lies.
         const off_t end = ::lseek(fd, 0, SEEK_END);
@@ -77,8 +84,22 @@ ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_R
 ImageFile::~ImageFile() { ::close(static_cast<int>(handle_)); }
 
 // Another program may write to the file, or put another in its place, between two reads,
-// and each read must give what the path names then.
-bool ImageFile::ReadAgainFromStart() { return false; }
+// and each read must give what the path names then. While the path names the same file
+// and nothing about who may open it changed (a change of mode, owner, ACL or other
+// attribute sets the change time), reading this opening again gives what a new one would:
+// the file's bytes as they stand, from the same cache, written through a mapping or not,
+// for a look at the path instead of an opening and a closing.
+bool ImageFile::ReadAgainFromStart(const std::string& path) {
+    if (opened_ == FileStamp{}) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const FileStamp now = StampOf(st);
+    if (now.device != opened_.device || now.inode != opened_.inode || now.changed_ns != opened_.changed_ns)
+        return false;
+    offset_ = 0;
+    size_ = now.size;
+    return true;
+}
 
 // One page alone: the system, reading ahead of a sequential reader, then brings the rest in
 // by growing steps of large cache pages, while one read of the whole file from its start
@@ -92,9 +113,13 @@ std::int64_t ImageFile::DropSome(std::int64_t size) {
     static const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null_device >= 0) {
         for (;;) {
-            const ssize_t sent =
-                ::sendfile(null_device, static_cast<int>(handle_), nullptr, static_cast<std::size_t>(size));
-            if (sent >= 0) return sent;
+            off_t from = offset_;
+            const ssize_t sent = ::sendfile(null_device, static_cast<int>(handle_), IsStream() ? nullptr : &from,
+                                            static_cast<std::size_t>(size));
+            if (sent >= 0) {
+                offset_ += sent;
+                return sent;
+            }
             if (errno != EINTR) break;
         }
         if (errno != EINVAL && errno != ENOSYS) return -1;
@@ -107,8 +132,12 @@ std::int64_t ImageFile::DropSome(std::int64_t size) {
 std::int64_t ImageFile::ReadSome(char* data, std::int64_t size) {
     const int fd = static_cast<int>(handle_);
     for (;;) {
-        const ssize_t got = ::read(fd, data, static_cast<std::size_t>(size));
-        if (got >= 0) return got;
+        const ssize_t got = IsStream() ? ::read(fd, data, static_cast<std::size_t>(size))
+                                       : ::pread(fd, data, static_cast<std::size_t>(size), offset_);
+        if (got >= 0) {
+            offset_ += got;
+            return got;
+        }
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             pollfd wanted{fd, POLLIN, 0};
             ::poll(&wanted, 1, -1);

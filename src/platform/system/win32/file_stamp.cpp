@@ -64,6 +64,6 @@ bool StampOfHandle(HANDLE handle, FileStamp& stamp) {
 // of the walk's own calls.
 bool HintsHelp() { return false; }
 
-std::optional<std::int64_t> HintWholeFileRead(const std::string&) { return std::nullopt; }
+std::optional<HintedFile> HintWholeFileRead(const std::string&) { return std::nullopt; }
 
 }  // namespace velkoran

@@ -37,7 +37,7 @@ ImageFile::~ImageFile() { ::CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
 // Opened for reading with reading shared only, a file can be neither written, nor renamed
 // or deleted (nor can a folder above it) until it is closed: a second opening would give
 // the same bytes, for a new round trip to the system. A pipe has no start to go back to.
-bool ImageFile::ReadAgainFromStart() {
+bool ImageFile::ReadAgainFromStart(const std::string&) {
     return ::SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), LARGE_INTEGER{}, nullptr, FILE_BEGIN) != 0;
 }
 

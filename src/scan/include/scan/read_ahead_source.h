@@ -23,6 +23,9 @@ public:
     // memory, not the process's.
     static constexpr std::size_t kMaxHintedImages = 1024;
     static constexpr std::int64_t kMaxHintedBytes = std::int64_t{256} << 20;
+    // The most images passed over unasked after one found held: so many are read from the
+    // disk by the walk alone where a tree held in part goes on with images it does not hold.
+    static constexpr std::uint64_t kMostPassedOver = 64;
 
     ReadAheadImageSource() = default;
     ~ReadAheadImageSource() override { WalkEnded(); }
@@ -49,6 +52,7 @@ private:
     void Work(const std::string& folder, bool sort_entries);
     // Waits until the reader may run further ahead; false when it is to stop.
     bool WaitForRoom();
+    bool RoomToResume() const;  // with the mutex held
     void Hinted(std::uint64_t index, std::int64_t bytes);
 
     std::thread reader_;

@@ -16,11 +16,16 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// Has the system bring the file's bytes into its cache ahead of a read: a small file's
-// without waiting for them, the start of a larger one by reading it there and then,
-// where that costs the later reads less; its size, or nothing when it is no regular file
-// that can be opened.
-std::optional<std::int64_t> HintWholeFileRead(const std::string& path);
+struct HintedFile {
+    std::int64_t size = 0;
+    bool held = false;  // the system held its bytes already: nothing was asked for
+};
+
+// Has the system bring the file's bytes into its cache ahead of a read, unless it holds
+// them already: a small file's without waiting for them, the start of a larger one by
+// reading it there and then, where that costs the later reads less; nothing when it is no
+// regular file that can be opened.
+std::optional<HintedFile> HintWholeFileRead(const std::string& path);
 // False where the system brings a file's bytes in ahead of its reader by itself and a
 // hint could only add a second walk's calls to the walk's own (Windows).
 bool HintsHelp();
