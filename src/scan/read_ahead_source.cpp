@@ -85,8 +85,11 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
     walk_wake_.notify_all();
 }
 
-// Once as far ahead as it may run, the reader waits until the walk has taken a quarter of
-// what is ahead, so that the two threads do not wake each other at every image.
+// Once as many images ahead as it may run, the reader waits until the walk has taken a
+// quarter of them, so that the two threads do not wake each other at every image (on a
+// tree held in memory, where it passes over most images, image by image). Held back by
+// the bytes ahead, it runs on as soon as they are below the bound again: on a tree read
+// from the disk, the bytes in flight are what keep the walk from waiting.
 bool ReadAheadImageSource::WaitForRoom() {
     std::unique_lock lock(mutex_);
     if (hints_.size() >= kMaxHintedImages || hinted_bytes_ >= kMaxHintedBytes) {
@@ -98,7 +101,7 @@ bool ReadAheadImageSource::WaitForRoom() {
 }
 
 bool ReadAheadImageSource::RoomToResume() const {
-    return hints_.size() <= kMaxHintedImages / 4 * 3 && hinted_bytes_ <= kMaxHintedBytes / 4 * 3;
+    return hints_.size() <= kMaxHintedImages / 4 * 3 && hinted_bytes_ < kMaxHintedBytes;
 }
 
 void ReadAheadImageSource::Hinted(std::uint64_t index, std::int64_t bytes) {
