@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils imagemagick xdotool
   python3-xlib
-  fonts-liberation2
+  fonts-liberation2 fonts-wqy-microhei
   hyperfine ripgrep
   time
   exfatprogs exfat-fuse

@@ -45,6 +45,16 @@ if [ ! -f "$ready" ]; then
   "$WINESERVER" -w
   touch "$ready"
 fi
+# A Windows system draws a Chinese letter that the memo's font lacks in a Chinese font of
+# its own; Wine's Uniscribe falls back only to a face that the prefix names for the script
+# (hexadecimal of "hani", the script's tag, read as a little-endian number). Debian's
+# fonts-wqy-microhei stands in for that font. An older prefix gets this once, on its own mark.
+han_fallback="$WINEPREFIX/.velkoran-han-fallback"
+if [ ! -f "$han_fallback" ]; then
+  "$wine" reg add 'HKCU\Software\Wine\Uniscribe\Fallback' /v 696e6168 /d 'WenQuanYi Micro Hei' /f </dev/null >/dev/null
+  "$WINESERVER" -w
+  touch "$han_fallback"
+fi
 # A server's desktop keeps the display it started on, and every later program of the
 # prefix draws there: with none, windows are never really made and have no size. A program
 # for another display, or a new X server behind the same name, gets a server of its own.
