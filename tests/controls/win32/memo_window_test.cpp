@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -245,6 +246,50 @@ TEST_F(Win32MemoTest, LinesAreMeasuredInTheFontTheWindowIsGiven) {
                 EXPECT_GE(scaled[i], design[i] * 3 / 2) << i;
         }
     }
+}
+
+// The window's pixels, row by row, as it shows them.
+std::vector<std::uint32_t> Pixels(HWND window, int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const HDC screen = GetDC(window);
+    const HDC copy = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ before = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(copy, before);
+    GetDIBits(copy, bitmap, 0, static_cast<UINT>(height), pixels.data(), &format, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
+// A path in Chinese, on a Russian system too, where the memo's font is a Cyrillic one
+// without a single Chinese letter: each letter is drawn from a font that has it, so two
+// letters differ from each other and from the box of a letter that no font has (U+9FEF).
+TEST_F(Win32MemoTest, ChineseLettersAreDrawnFromAFontThatHasThem) {
+    // U+4E2D, U+6587 and U+9FEF, as paths are kept on Windows: in UTF-8.
+    const std::array<std::string, 3> letters{"\xE4\xB8\xAD", "\xE6\x96\x87", "\xE9\xBF\xAF"};
+    // The caret stays on the first line, which shows nothing else.
+    memo->Lines().Add(std::string());
+    for (const std::string& letter : letters) memo->Lines().Add(PathText{"C:\\fw\\" + letter + ".bin"});
+    FlushPendingMemoLines();
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    const std::vector<std::uint32_t> pixels = Pixels(window, client.right, client.bottom);
+    const auto row_of = [&](int line) {
+        const MemoRect place = Editor().RectOf({line, 0});
+        return std::vector<std::uint32_t>(pixels.begin() + place.top * client.right,
+                                          pixels.begin() + place.bottom * client.right);
+    };
+    const std::array rows{row_of(1), row_of(2), row_of(3)};
+    EXPECT_NE(rows[0], rows[1]) << "two Chinese letters drawn alike";
+    EXPECT_NE(rows[0], rows[2]) << "a Chinese letter drawn as the missing letter's box";
+    EXPECT_NE(rows[1], rows[2]) << "a Chinese letter drawn as the missing letter's box";
 }
 
 TEST_F(Win32MemoTest, TheContextMenuOffersTheEditingCommands) {
