@@ -292,6 +292,28 @@ TEST_F(Win32MemoTest, ChineseLettersAreDrawnFromAFontThatHasThem) {
     EXPECT_NE(rows[1], rows[2]) << "a Chinese letter drawn as the missing letter's box";
 }
 
+// Cyrillic, the program's own letters (its no-data text among them): each letter takes the
+// place the window's font draws it in, on a Russian system too, so that letters never
+// overlap and a click lands on the letter under it.
+TEST_F(Win32MemoTest, CyrillicLettersTakeThePlacesTheirFontDrawsThemIn) {
+    const std::wstring line = L"\u0434\u0430\u043D\u043D\u044B\u0445 \u043D\u0435\u0442 \u0416\u0436";
+    memo->Lines().Add(
+        PathText{"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD1\x85 \xD0\xBD\xD0\xB5\xD1\x82 "
+                 "\xD0\x96\xD0\xB6"});
+    FlushPendingMemoLines();
+    const HDC dc = GetDC(window);
+    const auto old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    std::vector<int> ends(line.size());
+    SIZE size{};
+    GetTextExtentExPointW(dc, line.c_str(), static_cast<int>(line.size()), 0, nullptr, ends.data(), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    for (int column = 1; column <= static_cast<int>(line.size()); ++column) {
+        const int x = Editor().RectOf({0, column}).left - MemoEditor::kMargin;
+        EXPECT_NEAR(x, ends[static_cast<std::size_t>(column) - 1], 1) << column;
+    }
+}
+
 TEST_F(Win32MemoTest, TheContextMenuOffersTheEditingCommands) {
     Add({"alpha"});
     Key(VK_END, {VK_SHIFT});

@@ -28,16 +28,29 @@ const Uniscribe& LoadedUniscribe() {
     return uniscribe;
 }
 
+// Whether the context's font has a glyph for every UTF-16 unit of the text (a character
+// beyond the first plane never counts as had).
+bool FontHasEveryLetter(HDC dc, const std::wstring& text) {
+    std::vector<WORD> glyphs(text.size());
+    if (GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) ==
+        GDI_ERROR)
+        return false;
+    return std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
+}
+
 }  // namespace
 
 MemoLineMetrics::MemoLineMetrics(HDC dc, const std::u16string& text)
     : text_(text.begin(), text.end()), ends_(text_.size()) {
     if (text_.empty()) return;
     const int length = Length();
-    // Fallback fonts for the scripts the context's font lacks. (Font linking is left out: Wine
-    // fails on it with a Cyrillic font.)
+    // A line the context's font draws whole is measured and drawn by the font itself, as the
+    // system's own text fields draw it; only one with letters the font lacks is shaped by
+    // Uniscribe, with fallback fonts for those. (Under Wine, Uniscribe measures a Cyrillic
+    // bitmap face, the design font on a Russian system, at half its width, and with font
+    // linking it hangs on Cyrillic in other faces.)
     const Uniscribe& uniscribe = LoadedUniscribe();
-    if (uniscribe.Loaded() &&
+    if (!FontHasEveryLetter(dc, text_) && uniscribe.Loaded() &&
         SUCCEEDED(uniscribe.analyse(dc, text_.c_str(), length, length * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK, 0,
                                     nullptr, nullptr, nullptr, nullptr, nullptr, &shaped_)) &&
         SUCCEEDED(uniscribe.widths(shaped_, ends_.data()))) {
