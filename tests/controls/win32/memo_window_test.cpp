@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -244,6 +245,53 @@ TEST_F(Win32MemoTest, LinesAreMeasuredInTheFontTheWindowIsGiven) {
             else
                 EXPECT_GE(scaled[i], design[i] * 3 / 2) << i;
         }
+    }
+}
+
+// A bar is set only when its own range moved: whichever bar moved last, both show the view.
+TEST_F(Win32MemoTest, BothScrollBarsFollowTheViewWhicheverMoved) {
+    const auto position = [&](int bar) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        GetScrollInfo(window, bar, &info);
+        return info.nPos;
+    };
+    const auto lines_shown = [&] {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE;
+        GetScrollInfo(window, SB_VERT, &info);
+        return info.nMax + 1;
+    };
+    const std::string wide(80, 'W');
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool wide_range;
+        bool sideways;
+    } steps[] = {
+        {"lines beyond the view", [&] { Add(std::vector<std::string>(40, "short")); }, false, false},
+        {"a wide line", [&] { Add({wide}); }, true, false},
+        {"sideways", [&] { SendMessageW(window, WM_HSCROLL, SB_LINEDOWN, 0); }, true, true},
+        {"to the top", [&] { SendMessageW(window, WM_VSCROLL, SB_TOP, 0); }, true, true},
+        {"down again", [&] { SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0); }, true, true},
+        {"cleared",
+         [&] {
+             memo->Lines().Clear();
+             Add({"short"});
+         },
+         false, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        UpdateWindow(window);
+        EXPECT_EQ(lines_shown(), Editor().Document().LineCount());
+        EXPECT_EQ(position(SB_VERT), Editor().TopLine());
+        EXPECT_EQ(position(SB_HORZ), Editor().Left());
+        EXPECT_EQ(ScrollWidth() > 300, step.wide_range) << ScrollWidth();
+        EXPECT_EQ(Editor().Left() > 0, step.sideways);
     }
 }
 
