@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -273,9 +274,10 @@ TEST_F(Win32MemoTest, ChineseLettersAreDrawnFromAFontThatHasThem) {
     // U+4E2D, U+6587 and U+9FEF, as paths are kept on Windows: in UTF-8.
     const std::array<std::string, 3> letters{"\xE4\xB8\xAD", "\xE6\x96\x87", "\xE9\xBF\xAF"};
     // The caret stays on the first line, which shows nothing else.
-    memo->Lines().Add(std::string());
+    memo->Lines().Add(" ");
     for (const std::string& letter : letters) memo->Lines().Add(PathText{"C:\\fw\\" + letter + ".bin"});
     FlushPendingMemoLines();
+    ASSERT_EQ(Editor().Document().LineCount(), 4);
     InvalidateRect(window, nullptr, FALSE);
     UpdateWindow(window);
     RECT client{};
@@ -311,6 +313,53 @@ TEST_F(Win32MemoTest, CyrillicLettersTakeThePlacesTheirFontDrawsThemIn) {
     for (int column = 1; column <= static_cast<int>(line.size()); ++column) {
         const int x = Editor().RectOf({0, column}).left - MemoEditor::kMargin;
         EXPECT_NEAR(x, ends[static_cast<std::size_t>(column) - 1], 1) << column;
+    }
+}
+
+// A bar is set only when its own range moved: whichever bar moved last, both show the view.
+TEST_F(Win32MemoTest, BothScrollBarsFollowTheViewWhicheverMoved) {
+    const auto position = [&](int bar) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        GetScrollInfo(window, bar, &info);
+        return info.nPos;
+    };
+    const auto lines_shown = [&] {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE;
+        GetScrollInfo(window, SB_VERT, &info);
+        return info.nMax + 1;
+    };
+    const std::string wide(80, 'W');
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool wide_range;
+        bool sideways;
+    } steps[] = {
+        {"lines beyond the view", [&] { Add(std::vector<std::string>(40, "short")); }, false, false},
+        {"a wide line", [&] { Add({wide}); }, true, false},
+        {"sideways", [&] { SendMessageW(window, WM_HSCROLL, SB_LINEDOWN, 0); }, true, true},
+        {"to the top", [&] { SendMessageW(window, WM_VSCROLL, SB_TOP, 0); }, true, true},
+        {"down again", [&] { SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0); }, true, true},
+        {"cleared",
+         [&] {
+             memo->Lines().Clear();
+             Add({"short"});
+         },
+         false, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        UpdateWindow(window);
+        EXPECT_EQ(lines_shown(), Editor().Document().LineCount());
+        EXPECT_EQ(position(SB_VERT), Editor().TopLine());
+        EXPECT_EQ(position(SB_HORZ), Editor().Left());
+        EXPECT_EQ(ScrollWidth() > 300, step.wide_range) << ScrollWidth();
+        EXPECT_EQ(Editor().Left() > 0, step.sideways);
     }
 }
 

@@ -117,16 +117,22 @@ MemoHints MemoView::Hints() const {
 }
 
 void MemoView::SetScrollBars(const MemoScrollBars& bars) {
-    SCROLLINFO down = ScrollInfo(SIF_ALL | SIF_DISABLENOSCROLL);
-    down.nMax = std::max(0, bars.lines - 1);
-    down.nPage = static_cast<UINT>(bars.rows);
-    down.nPos = bars.top_line;
-    SetScrollInfo(Handle(), SB_VERT, &down, TRUE);
-    SCROLLINFO across = ScrollInfo(SIF_ALL | SIF_DISABLENOSCROLL);
-    across.nMax = std::max(0, bars.width - 1);
-    across.nPage = static_cast<UINT>(std::max(0, bars.page_width));
-    across.nPos = bars.left;
-    SetScrollInfo(Handle(), SB_HORZ, &across, TRUE);
+    SetScrollBar(SB_VERT, {std::max(0, bars.lines - 1), bars.rows, bars.top_line});
+    SetScrollBar(SB_HORZ, {std::max(0, bars.width - 1), std::max(0, bars.page_width), bars.left});
+}
+
+void MemoView::SetScrollBar(int bar, const BarRange& range) {
+    // The system redraws a bar whenever it is set, changed or not, and a themed bar is dear
+    // to draw (Wine asks its server for the display's depth for each piece of it): a bar is
+    // set only when its own range moved, which during a scan is the vertical one alone.
+    std::optional<BarRange>& shown = bar == SB_VERT ? shown_down_ : shown_across_;
+    if (shown == range) return;
+    shown = range;
+    SCROLLINFO info = ScrollInfo(SIF_ALL | SIF_DISABLENOSCROLL);
+    info.nMax = range.max;
+    info.nPage = static_cast<UINT>(range.page);
+    info.nPos = range.position;
+    SetScrollInfo(Handle(), bar, &info, TRUE);
 }
 
 void MemoView::Paint() {

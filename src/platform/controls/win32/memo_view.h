@@ -31,12 +31,21 @@ protected:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
 private:
+    // One scroll bar's range as the window was given it.
+    struct BarRange {
+        int max = 0;
+        int page = 0;
+        int position = 0;
+        friend bool operator==(const BarRange&, const BarRange&) = default;
+    };
+
     const MemoLineMetrics& Measured(int line) const;
     // The font the window was given (none: the system's), measured and drawn from now on.
     void SetFont(HFONT font, bool redraw);
     void Resized();
     void Paint();
     void OnScroll(int bar, WORD request);
+    void SetScrollBar(int bar, const BarRange& range);
     // memo_keys.cpp
     bool KeyDown(WPARAM key);
     void Character(wchar_t unit);
@@ -73,6 +82,7 @@ private:
     // The font WM_SETFONT gave, which WM_GETFONT answers, and the height of a line in it.
     HFONT font_ = nullptr;
     int pitch_;
+    std::optional<BarRange> shown_down_, shown_across_;
     // The lines measured since they last changed; a line is measured once per change.
     mutable std::unordered_map<int, MemoLineMetrics> measured_;
     wchar_t high_surrogate_ = 0;
