@@ -5,7 +5,9 @@
 # (default 3); then checks its peak memory.
 # Usage: bench/compare.sh [CORPORA_FOLDER]   (default: BUILD_DIR/corpora)
 # BUILD_DIR (default: build-bench) receives the Release build and hyperfine's JSON;
-# RUNS sets the timed runs per command (default: 15).
+# RUNS sets the timed runs per command (default: 15). CPUS (a taskset list, say 0,1) runs
+# every timed command on those processors alone, to see a machine with more of them as one
+# with fewer sees it: rg starts a thread per processor it may use.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,6 +19,8 @@ runs=${RUNS:-15}
 python3 "$root/tools/make_corpora.py" "$corpora"
 scanner=$build/src/cli/velkoran-scan
 marker='(?-u:\x04\x00\x00\x00\x60\x82;)'
+pin=()
+[ -n "${CPUS:-}" ] && pin=(taskset -c "$CPUS")
 
 for name in large-1gib small-50k mixed-600; do
   corpus=$corpora/$name
@@ -24,9 +28,9 @@ for name in large-1gib small-50k mixed-600; do
   list=$build/$name.bin-files
   find "$corpus" -type f -name '*.bin' -print0 >"$list"
   hyperfine --shell=none --warmup 3 --runs "$runs" --export-json "$build/hyperfine-$name.json" \
-    -n velkoran-scan "'$scanner' '$corpus'" \
-    -n cat "xargs -0 -a '$list' cat" \
-    -n rg "rg -a -c --no-ignore --hidden -g '*.bin' '$marker' '$corpus'"
+    -n velkoran-scan "${pin[*]} '$scanner' '$corpus'" \
+    -n cat "${pin[*]} xargs -0 -a '$list' cat" \
+    -n rg "${pin[*]} rg -a -c --no-ignore --hidden -g '*.bin' '$marker' '$corpus'"
 done
 
 # Cold cache: every run starts with nothing of the corpus in memory. Both cold shapes, the
@@ -43,7 +47,7 @@ if [ -w /proc/sys/vm/drop_caches ]; then
     echo 3 >/proc/sys/vm/drop_caches
     local start end
     start=$(date +%s%N)
-    /usr/bin/time -o "$build/cold-cpu.txt" -f '%U %S' "$@" >/dev/null 2>&1
+    /usr/bin/time -o "$build/cold-cpu.txt" -f '%U %S' "${pin[@]}" "$@" >/dev/null 2>&1
     end=$(date +%s%N)
     # wall ms, then processor ms (user + system, every thread): on a busy machine the
     # wall time follows the processor time, which the load moves far less
