@@ -14,37 +14,45 @@ void ReadAheadImageSource::WalkBegins(const std::string& folder, const WalkOptio
     WalkEnded();
     if (std::thread::hardware_concurrency() < 2 || ResourcesAreTight() || !HintsHelp()) return;
     stopping_ = false;
-    reader_done_ = false;
+    readers_done_ = 0;
+    shared_from_ = 0;
     images_hinted_ = 0;
     images_reached_ = 0;
+    // Every reader starts, or none: a share of the images that no reader takes would be read
+    // from the disk by the walk alone.
     try {
-        reader_ = std::thread([this, folder, sort = options.sort_entries] { Work(folder, sort); });
+        for (std::size_t share = 0; share < kReaders; ++share)
+            readers_[share] =
+                std::thread([this, folder, sort = options.sort_entries, share] { Work(folder, sort, share); });
     } catch (const std::system_error&) {
-        // Without a second thread every image is read from the disk when it is reached.
+        // Without more threads every image is read from the disk when it is reached.
+        WalkEnded();
     }
 }
 
 void ReadAheadImageSource::WalkEnded() {
-    if (!reader_.joinable()) return;
+    if (!Running()) return;
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
-        reader_wake_.notify_one();
+        reader_wake_.notify_all();
+        shares_wake_.notify_all();
     }
-    reader_.join();
+    for (std::thread& reader : readers_)
+        if (reader.joinable()) reader.join();
     hints_.clear();
     hinted_bytes_ = 0;
 }
 
 void ReadAheadImageSource::ImageReached() {
-    if (reader_.joinable()) {
+    if (Running()) {
         const std::lock_guard lock(mutex_);
         ++images_reached_;
-        while (!hints_.empty() && hints_.front().index <= images_reached_) {
-            hinted_bytes_ -= hints_.front().bytes;
-            hints_.pop_front();
+        while (!hints_.empty() && hints_.begin()->first <= images_reached_) {
+            hinted_bytes_ -= hints_.begin()->second;
+            hints_.erase(hints_.begin());
         }
-        if (reader_waits_ && RoomToResume()) reader_wake_.notify_one();
+        if (readers_waiting_ > 0 && RoomToResume()) reader_wake_.notify_all();
     }
 }
 
@@ -52,8 +60,9 @@ void ReadAheadImageSource::ImageReached() {
 // walk a second opening of it: after an image found held, the reader passes over the next
 // ones unasked, twice as many after each image found held in a row up to kMostPassedOver,
 // and asks for every image again from the first one it finds missing.
-void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
+void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries, std::size_t share) {
     try {
+        if (share > 0 && !WaitForShares()) return Done();
         TreeWalk walk(folder, sort_entries);
         WalkStep step;
         std::uint64_t index = 0;
@@ -61,7 +70,7 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
         std::uint64_t next_pass = 1;
         while (WaitForRoom() && walk.Next(step)) {
             if (step.folder_entered || step.entry == nullptr || !IsImageEntry(*step.entry)) continue;
-            ++index;
+            if (!Takes(share, ++index)) continue;
             if (to_pass_over > 0) {
                 --to_pass_over;
                 Hinted(index, 0);
@@ -75,14 +84,39 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
                 next_pass = 1;
             }
             Hinted(index, hinted && !hinted->held ? hinted->size : 0);
+            if (hinted && hinted->read_here && share == 0) ShareFrom(index + 1);
         }
     } catch (...) {
         // No descriptor or memory left for a listing: the walk meets the same condition
         // itself, and until then reads from the disk.
     }
+    Done();
+}
+
+bool ReadAheadImageSource::Takes(std::size_t share, std::uint64_t index) const {
+    const std::uint64_t from = shared_from_.load(std::memory_order_relaxed);
+    if (from == 0 || index < from) return share == 0;
+    return (index - from) % kReaders == share;
+}
+
+void ReadAheadImageSource::ShareFrom(std::uint64_t index) {
     const std::lock_guard lock(mutex_);
-    reader_done_ = true;
+    if (shared_from_ != 0) return;
+    shared_from_ = index;
+    shares_wake_.notify_all();
+}
+
+bool ReadAheadImageSource::WaitForShares() {
+    std::unique_lock lock(mutex_);
+    shares_wake_.wait(lock, [&] { return stopping_ || shared_from_ != 0 || readers_done_ > 0; });
+    return !stopping_ && shared_from_ != 0;
+}
+
+void ReadAheadImageSource::Done() {
+    const std::lock_guard lock(mutex_);
+    ++readers_done_;
     walk_wake_.notify_all();
+    shares_wake_.notify_all();
 }
 
 // Once as many images ahead as it may run, the reader waits until the walk has taken a
@@ -93,9 +127,9 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries) {
 bool ReadAheadImageSource::WaitForRoom() {
     std::unique_lock lock(mutex_);
     if (hints_.size() >= kMaxHintedImages || hinted_bytes_ >= kMaxHintedBytes) {
-        reader_waits_ = true;
+        ++readers_waiting_;
         reader_wake_.wait(lock, [&] { return stopping_ || RoomToResume(); });
-        reader_waits_ = false;
+        --readers_waiting_;
     }
     return !stopping_;
 }
@@ -109,7 +143,7 @@ void ReadAheadImageSource::Hinted(std::uint64_t index, std::int64_t bytes) {
     ++images_hinted_;
     if (walk_waits_) walk_wake_.notify_all();
     if (index <= images_reached_) return;  // the walk has read it already
-    hints_.push_back({index, bytes});
+    hints_.emplace(index, bytes);
     hinted_bytes_ += bytes;
 }
 

@@ -62,7 +62,9 @@ Outcome Scan(RecordingScan& scan, const std::vector<std::string>& paths) {
 
 // A few hundred images in nested folders, of every kind the extractor tells apart, some
 // larger than the reader takes, two that cannot be opened in the middle of it all, and a
-// link back up the tree that the walk passes over.
+// link back up the tree that the walk passes over. The tree is dropped from memory before
+// each walk with the reader ahead, so that the readers ask for every image, read the starts
+// of the large ones and share the images after them.
 class ReadAheadTest : public ::testing::Test {
 protected:
     TempTree tree;
@@ -93,6 +95,8 @@ protected:
         Images("fw/b", 150);
         tree.Link("fw/b/image075-gone.bin", "nowhere");
         tree.File("fw/b/image080-large.bin", Image(300 << 10));
+        tree.File("fw/image005-large.bin", Image(3 << 19));
+        tree.File("fw/a/image050-large.bin", Image(3 << 19));
         tree.File("fw/b/image083-empty.bin", "");
         Images("fw/x.bin", 20);
         Images("fw/z", 60);
@@ -118,6 +122,9 @@ TEST_F(ReadAheadTest, GivesWhatTheWalkReadingAloneGives) {
                 return Scan(recording, paths);
             };
             const Outcome alone = scan(nullptr, "alone.log");
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.Path("fw")))
+                if (entry.symlink_status().type() == std::filesystem::file_type::regular)
+                    fixtures::DropFromMemory(entry.path().string());
             ReadAheadImageSource read_ahead;
             // However busy the machine, the reader is well ahead before the walk begins.
             recording_pump_hook = [&](int pump) {

@@ -58,4 +58,15 @@ inline void RewriteKeepingTimes(const std::string& path, std::string_view bytes)
     ::close(fd);
 }
 
+// Has the system forget the bytes of `path` it holds, so that the next read comes from the
+// disk, as on a tree not read since the machine started (where the system can: not on a
+// file system kept in memory).
+inline void DropFromMemory(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << path;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 }  // namespace velkoran::fixtures

@@ -6,8 +6,9 @@ struct ReadAheadSeam {
     static void WaitUntilAhead(ReadAheadImageSource& source, std::size_t count) {
         std::unique_lock lock(source.mutex_);
         source.walk_waits_ = true;
-        source.walk_wake_.wait(
-            lock, [&] { return source.images_hinted_ >= count || source.reader_done_ || !source.reader_.joinable(); });
+        source.walk_wake_.wait(lock, [&] {
+            return source.images_hinted_ >= count || source.readers_done_ == source.kReaders || !source.Running();
+        });
         source.walk_waits_ = false;
     }
 };

@@ -65,8 +65,10 @@ std::optional<HintedFile> HintWholeFileRead(const std::string& path) {
     std::optional<HintedFile> hinted;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         hinted = HintedFile{st.st_size, st.st_size == 0 || InCache(fd, std::min(st.st_size, kReadThroughBytes) - 1)};
-        if (!hinted->held && (st.st_size < kHintedFileBytes || !ReadThroughStart(fd, st.st_size)))
-            ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        if (!hinted->held) {
+            hinted->read_here = st.st_size >= kHintedFileBytes && ReadThroughStart(fd, st.st_size);
+            if (!hinted->read_here) ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        }
     }
     ::close(fd);
     return hinted;

@@ -5,10 +5,12 @@
 // read at that moment, whatever changed in the tree meanwhile.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,17 +28,22 @@ public:
     // The most images passed over unasked after one found held: so many are read from the
     // disk by the walk alone where a tree held in part goes on with images it does not hold.
     static constexpr std::uint64_t kMostPassedOver = 64;
+    // A large image's start is read there and then, which waits for the disk: from the first
+    // such image on, so many readers share the images, each taking every kReaders-th in walk
+    // order, so that so many are read at once. Until then the first reader alone asks for
+    // every image, and on a tree of small images or one held in memory the others never walk.
+    static constexpr std::size_t kReaders = 2;
 
     ReadAheadImageSource() = default;
     ~ReadAheadImageSource() override { WalkEnded(); }
     ReadAheadImageSource(const ReadAheadImageSource&) = delete;
     ReadAheadImageSource& operator=(const ReadAheadImageSource&) = delete;
 
-    // Starts the reader on its own walk of `folder`, unless the machine has one processor,
+    // Starts the readers, each on its own walk of `folder`, unless the machine has one processor,
     // the process runs under tight limits or the system reads ahead by itself: then
     // nothing is asked for ahead.
     void WalkBegins(const std::string& folder, const WalkOptions& options) override;
-    // Stops the reader.
+    // Stops the readers.
     void WalkEnded() override;
     void ImageReached() override;
 
@@ -44,28 +51,35 @@ private:
     // The engine's test seam (test_seam/scan_testing/) waits on the reader's progress.
     friend struct ReadAheadSeam;
 
-    struct Hint {
-        std::uint64_t index;  // of the image in walk order
-        std::int64_t bytes;
-    };
-
-    void Work(const std::string& folder, bool sort_entries);
+    bool Running() const { return readers_[0].joinable(); }
+    void Work(const std::string& folder, bool sort_entries, std::size_t share);
+    // Whether the image at `index` in walk order is the reader `share`'s to ask for.
+    bool Takes(std::size_t share, std::uint64_t index) const;
+    // Waits until the readers share the images; false when there is nothing left to share.
+    bool WaitForShares();
+    void ShareFrom(std::uint64_t index);
+    void Done();
     // Waits until the reader may run further ahead; false when it is to stop.
     bool WaitForRoom();
     bool RoomToResume() const;  // with the mutex held
     void Hinted(std::uint64_t index, std::int64_t bytes);
 
-    std::thread reader_;
+    std::array<std::thread, kReaders> readers_;
     std::mutex mutex_;  // guards everything below
     std::condition_variable reader_wake_;
     std::condition_variable walk_wake_;
-    std::deque<Hint> hints_;  // the walk has not reached them yet
+    std::map<std::uint64_t, std::int64_t>
+        hints_;  // bytes by the index in walk order of an image the walk has not reached
     std::int64_t hinted_bytes_ = 0;
     std::uint64_t images_hinted_ = 0;
     std::uint64_t images_reached_ = 0;  // by the walk
     bool stopping_ = false;
-    bool reader_done_ = false;
-    bool reader_waits_ = false;
+    std::size_t readers_done_ = 0;
+    std::size_t readers_waiting_ = 0;
+    // The index from which the readers share; 0 until then. Set with the mutex held, read
+    // without it at every image.
+    std::atomic<std::uint64_t> shared_from_ = 0;
+    std::condition_variable shares_wake_;
     bool walk_waits_ = false;  // for the test seam
 };
 

@@ -7,7 +7,7 @@
 
 namespace velkoran {
 
-// Waits until the reader has gone past `count` images or finished its walk.
+// Waits until the readers have gone past `count` images between them, or finished their walks.
 void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count);
 
 }  // namespace velkoran

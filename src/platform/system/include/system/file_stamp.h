@@ -18,7 +18,8 @@ struct FileStamp {
 
 struct HintedFile {
     std::int64_t size = 0;
-    bool held = false;  // the system held its bytes already: nothing was asked for
+    bool held = false;       // the system held its bytes already: nothing was asked for
+    bool read_here = false;  // its start was read there and then, waiting for the disk
 };
 
 // Has the system bring the file's bytes into its cache ahead of a read, unless it holds
