@@ -105,14 +105,16 @@ protected:
         return MAKELPARAM(MemoEditor::kMargin + x, MemoEditor::kMargin + line * pitch + pitch / 2);
     }
     MemoEditor& Editor() const { return dynamic_cast<MemoView&>(PeerOf<MemoPeer>(*memo)).Editor(); }
-    // The horizontal scroll bar's range: the widest line measured, margins included.
-    int ScrollWidth() const {
+    // What a scroll bar shows: its range, page and position.
+    SCROLLINFO Bar(int bar) const {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE;
-        GetScrollInfo(window, SB_HORZ, &info);
-        return info.nMax + 1;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(window, bar, &info);
+        return info;
     }
+    // The horizontal scroll bar's range: the widest line measured, margins included.
+    int ScrollWidth() const { return Bar(SB_HORZ).nMax + 1; }
     static std::wstring ClipboardText() {
         std::wstring text;
         if (!OpenClipboard(nullptr)) return text;
@@ -318,20 +320,6 @@ TEST_F(Win32MemoTest, CyrillicLettersTakeThePlacesTheirFontDrawsThemIn) {
 
 // A bar is set only when its own range moved: whichever bar moved last, both show the view.
 TEST_F(Win32MemoTest, BothScrollBarsFollowTheViewWhicheverMoved) {
-    const auto position = [&](int bar) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        GetScrollInfo(window, bar, &info);
-        return info.nPos;
-    };
-    const auto lines_shown = [&] {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE;
-        GetScrollInfo(window, SB_VERT, &info);
-        return info.nMax + 1;
-    };
     const std::string wide(80, 'W');
     const struct {
         const char* step;
@@ -355,9 +343,9 @@ TEST_F(Win32MemoTest, BothScrollBarsFollowTheViewWhicheverMoved) {
         SCOPED_TRACE(step.step);
         step.act();
         UpdateWindow(window);
-        EXPECT_EQ(lines_shown(), Editor().Document().LineCount());
-        EXPECT_EQ(position(SB_VERT), Editor().TopLine());
-        EXPECT_EQ(position(SB_HORZ), Editor().Left());
+        EXPECT_EQ(Bar(SB_VERT).nMax + 1, Editor().Document().LineCount());
+        EXPECT_EQ(Bar(SB_VERT).nPos, Editor().TopLine());
+        EXPECT_EQ(Bar(SB_HORZ).nPos, Editor().Left());
         EXPECT_EQ(ScrollWidth() > 300, step.wide_range) << ScrollWidth();
         EXPECT_EQ(Editor().Left() > 0, step.sideways);
     }
