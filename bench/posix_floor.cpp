@@ -36,11 +36,12 @@ struct Walk {
     }
 
     void Image(int folder, const std::string& path, const char* name) {
-        const int file = relative ? ::openat(folder, name, O_RDONLY | O_CLOEXEC) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int file =
+            relative ? ::openat(folder, name, O_RDONLY | O_CLOEXEC) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (file < 0) return;
-        struct stat first{};
+        struct stat first {};
         if (::fstat(file, &first) == 0 && Read(file, first.st_size) && twice) {
-            struct stat again{};
+            struct stat again {};
             const int found = relative ? ::fstatat(folder, name, &again, 0) : ::stat(path.c_str(), &again);
             if (found == 0 && again.st_ino == first.st_ino) Read(file, again.st_size);
         }

@@ -41,6 +41,7 @@ void ScanImage(const ScanContext& scan, const std::string& path) {
         scan.sink.ImagePassedOver(path, failure);
         return;
     }
+    if (reading.first_read_waited) scan.images.ImageWaitedFor();
     // A block that does not fit in memory beside its text (a JSON record, the memo's
     // lines) is the out-of-memory failure, passed over like an image that does not fit.
     try {

@@ -10,20 +10,33 @@
 
 namespace velkoran {
 
+// Nothing starts before the walk has to wait for an image: on a tree the system holds
+// already, the readers would only list its folders a second time.
 void ReadAheadImageSource::WalkBegins(const std::string& folder, const WalkOptions& options) {
     WalkEnded();
+    walk_folder_.reset();
     if (std::thread::hardware_concurrency() < 2 || ResourcesAreTight() || !HintsHelp()) return;
+    walk_folder_ = folder;
+    sort_entries_ = options.sort_entries;
     stopping_ = false;
     readers_done_ = 0;
     shared_from_ = 0;
     images_hinted_ = 0;
     images_reached_ = 0;
-    // Every reader starts, or none: a share of the images that no reader takes would be read
-    // from the disk by the walk alone.
+}
+
+void ReadAheadImageSource::ImageWaitedFor() {
+    if (!Running() && walk_folder_) StartReaders();
+}
+
+// Every reader starts, or none: a share of the images that no reader takes would be read
+// from the disk by the walk alone. Started once a walk.
+void ReadAheadImageSource::StartReaders() {
+    const std::string folder = *walk_folder_;
+    walk_folder_.reset();
     try {
         for (std::size_t share = 0; share < kReaders; ++share)
-            readers_[share] =
-                std::thread([this, folder, sort = options.sort_entries, share] { Work(folder, sort, share); });
+            readers_[share] = std::thread([this, folder, share] { Work(folder, sort_entries_, share); });
     } catch (const std::system_error&) {
         // Without more threads every image is read from the disk when it is reached.
         WalkEnded();
@@ -70,7 +83,8 @@ void ReadAheadImageSource::Work(const std::string& folder, bool sort_entries, st
         std::uint64_t next_pass = 1;
         while (WaitForRoom() && walk.Next(step)) {
             if (step.folder_entered || step.entry == nullptr || !IsImageEntry(*step.entry)) continue;
-            if (!Takes(share, ++index)) continue;
+            // Started late, the readers catch up with the walk first.
+            if (!Takes(share, ++index) || index <= images_reached_) continue;
             if (to_pass_over > 0) {
                 --to_pass_over;
                 Hinted(index, 0);

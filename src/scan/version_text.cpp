@@ -118,6 +118,7 @@ void ReadFirmwareVersion(const std::string& path, ImageReading& result) try {
     ImageReading reading;
     WholeFileReads reads(path);
     ByteBuffer copy = reads.Read();
+    reading.first_read_waited = reads.FirstReadWaited();
     reading.text = MarkerText(BytesOf(copy));
     TrimInPlace(reading.text);
     if (copy.ReadOnce()) {

@@ -18,8 +18,10 @@
 #include "system/folder_listing.h"
 #include "system/io_error.h"
 #include "system/utf8.h"
+#include "system/whole_file.h"
 #include "scan/version_text.h"
 #ifndef _WIN32
+#include "support/file_changes.h"
 #include "support/lowered_limit.h"
 #endif
 #include "support/temp_tree.h"
@@ -177,6 +179,27 @@ TEST(HintWholeFileRead, GivesARegularFilesSizeAndPassesOverEverythingElseAtOnce)
         EXPECT_EQ(hinted ? std::optional(hinted->size) : std::nullopt, size) << path;
     }
     for (const std::string& path : {small, large}) EXPECT_TRUE(HintWholeFileRead(path)->held) << path;
+}
+
+// The readers ahead of a walk start at the first image the walk has to wait for: a file
+// the system holds must not count as waited for, nor one it must bring in from the disk
+// as held; either way every byte is read.
+TEST(WholeFileReads, TellWhetherTheFirstReadWaitedForTheDisk) {
+    TempTree tree;
+    std::string bytes(10000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    const std::string path = tree.File("image.bin", bytes);
+    const auto first_read_waited = [&] {
+        WholeFileReads reads(path);
+        const ByteBuffer copy = reads.Read();
+        EXPECT_EQ(std::string(copy.data(), static_cast<std::size_t>(copy.size())), bytes);
+        return reads.FirstReadWaited();
+    };
+    EXPECT_FALSE(first_read_waited()) << "just written";
+    fixtures::DropFromMemory(path);
+    if (fixtures::HeldInMemory(path)) GTEST_SKIP() << "the file system keeps its files in memory";
+    EXPECT_TRUE(first_read_waited()) << "dropped from memory";
+    EXPECT_FALSE(first_read_waited()) << "read once since";
 }
 #endif
 

@@ -86,6 +86,11 @@ protected:
             tree.File(folder + name, Image(random() % 3000));
         }
     }
+    void DropTreeFromMemory() {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.Path("fw")))
+            if (entry.symlink_status().type() == std::filesystem::file_type::regular)
+                fixtures::DropFromMemory(entry.path().string());
+    }
     void LayOutMixedTree() {
         Images("fw", 30);
         tree.File("fw/notes.txt", M + "9\x01");
@@ -122,9 +127,7 @@ TEST_F(ReadAheadTest, GivesWhatTheWalkReadingAloneGives) {
                 return Scan(recording, paths);
             };
             const Outcome alone = scan(nullptr, "alone.log");
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.Path("fw")))
-                if (entry.symlink_status().type() == std::filesystem::file_type::regular)
-                    fixtures::DropFromMemory(entry.path().string());
+            DropTreeFromMemory();
             ReadAheadImageSource read_ahead;
             // However busy the machine, the reader is well ahead before the walk begins.
             recording_pump_hook = [&](int pump) {
@@ -269,6 +272,8 @@ TEST_F(ReadAheadTest, ALogInsideTheTreeReadsAsItStandsWhenTheWalkReachesIt) {
     };
     const Outcome alone = scan(nullptr);
     for (int run = 0; run < 3; ++run) {
+        // From the disk, so that the readers start at the first image the walk waits for.
+        DropTreeFromMemory();
         ReadAheadImageSource read_ahead;
         EXPECT_EQ(scan(&read_ahead), alone) << "run " << run;
     }

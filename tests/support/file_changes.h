@@ -69,4 +69,18 @@ inline void DropFromMemory(const std::string& path) {
     ::close(fd);
 }
 
+// Whether the system holds the first page of `path` in memory.
+inline bool HeldInMemory(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    EXPECT_GE(fd, 0) << path;
+    void* mapped = fd < 0 ? MAP_FAILED : ::mmap(nullptr, 1, PROT_READ, MAP_SHARED, fd, 0);
+    unsigned char held = 0;
+    if (mapped != MAP_FAILED) {
+        EXPECT_EQ(::mincore(mapped, 1, &held), 0) << path;
+        ::munmap(mapped, 1);
+    }
+    if (fd >= 0) ::close(fd);
+    return (held & 1) != 0;
+}
+
 }  // namespace velkoran::fixtures

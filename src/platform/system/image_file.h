@@ -36,6 +36,9 @@ public:
     bool ReadAgainFromStart(const std::string& path);
     // How many bytes a file's first read asks for, before reads of up to the rest.
     static std::int64_t FirstReadBytes();
+    // Whether the first read had to wait for the system to bring the file's bytes in, or
+    // the half cannot tell: what a reader ahead of the walk would have spared it.
+    bool FirstReadWaited() const { return first_read_waited_; }
 
 private:
     std::intptr_t handle_;
@@ -45,6 +48,8 @@ private:
     // the next byte to read, and what the system said of the file when it was opened.
     std::int64_t offset_ = 0;
     FileStamp opened_;
+    bool first_read_done_ = false;
+    bool first_read_waited_ = true;
 };
 
 }  // namespace velkoran

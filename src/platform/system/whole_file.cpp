@@ -95,6 +95,7 @@ ImageFile& WholeFileReads::OpenAtStart() {
 ByteBuffer WholeFileReads::Read() {
     ImageFile& file = OpenAtStart();
     ByteBuffer buffer = file.IsStream() ? ReadStream(file) : ReadFileOfItsSize(file);
+    if (!first_read_waited_) first_read_waited_ = file.FirstReadWaited();
     AfterRead();
     return buffer;
 }

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,8 +130,22 @@ std::int64_t ImageFile::DropSome(std::int64_t size) {
     return ReadSome(scratch, std::min<std::int64_t>(size, sizeof scratch));
 }
 
+// A file's first read asks for bytes the system holds already, and is a read like any
+// other when it does: only when it does not, or holds part of them, does the walk go on to
+// wait for the disk.
 std::int64_t ImageFile::ReadSome(char* data, std::int64_t size) {
     const int fd = static_cast<int>(handle_);
+    if (!first_read_done_ && !IsStream()) {
+        first_read_done_ = true;
+        iovec where{data, static_cast<std::size_t>(size)};
+        const ssize_t got = ::preadv2(fd, &where, 1, offset_, RWF_NOWAIT);
+        first_read_waited_ = got < 0 || (got < size && offset_ + got < size_);
+        if (got > 0) {
+            offset_ += got;
+            return got;
+        }
+        if (got == 0) return 0;
+    }
     for (;;) {
         const ssize_t got = IsStream() ? ::read(fd, data, static_cast<std::size_t>(size))
                                        : ::pread(fd, data, static_cast<std::size_t>(size), offset_);

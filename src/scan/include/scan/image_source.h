@@ -24,6 +24,8 @@ public:
     virtual void WalkEnded() {}
     // The walk has reached its next image and reads it now.
     virtual void ImageReached() {}
+    // The image the walk reached last had to be brought in from the disk.
+    virtual void ImageWaitedFor() {}
 };
 
 // Nothing asked for ahead: every image comes from the disk as the walk reads it.

@@ -1,6 +1,7 @@
 // Asks the system, on a second thread that follows the same walk ahead of it, to bring in
 // the bytes of the images the walk is about to reach, so that a cold walk does not wait on
-// the disk image by image and several reads are in flight at once. The walk still reads
+// the disk image by image and several reads are in flight at once. It starts at the first
+// image the walk has to wait for. The walk still reads
 // every image itself when it reaches it, so texts, messages and their order are those of a
 // read at that moment, whatever changed in the tree meanwhile.
 #pragma once
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -39,19 +41,21 @@ public:
     ReadAheadImageSource(const ReadAheadImageSource&) = delete;
     ReadAheadImageSource& operator=(const ReadAheadImageSource&) = delete;
 
-    // Starts the readers, each on its own walk of `folder`, unless the machine has one processor,
-    // the process runs under tight limits or the system reads ahead by itself: then
-    // nothing is asked for ahead.
+    // From the first image the walk has to wait for, the readers walk `folder` each on its
+    // own, unless the machine has one processor, the process runs under tight limits or
+    // the system reads ahead by itself: then nothing is asked for ahead.
     void WalkBegins(const std::string& folder, const WalkOptions& options) override;
     // Stops the readers.
     void WalkEnded() override;
     void ImageReached() override;
+    void ImageWaitedFor() override;
 
 private:
     // The engine's test seam (test_seam/scan_testing/) waits on the reader's progress.
     friend struct ReadAheadSeam;
 
     bool Running() const { return readers_[0].joinable(); }
+    void StartReaders();
     void Work(const std::string& folder, bool sort_entries, std::size_t share);
     // Whether the image at `index` in walk order is the reader `share`'s to ask for.
     bool Takes(std::size_t share, std::uint64_t index) const;
@@ -64,6 +68,9 @@ private:
     bool RoomToResume() const;  // with the mutex held
     void Hinted(std::uint64_t index, std::int64_t bytes);
 
+    // The walk's folder until the readers start, if they may.
+    std::optional<std::string> walk_folder_;
+    bool sort_entries_ = false;
     std::array<std::thread, kReaders> readers_;
     std::mutex mutex_;  // guards everything below
     std::condition_variable reader_wake_;
@@ -72,7 +79,8 @@ private:
         hints_;  // bytes by the index in walk order of an image the walk has not reached
     std::int64_t hinted_bytes_ = 0;
     std::uint64_t images_hinted_ = 0;
-    std::uint64_t images_reached_ = 0;  // by the walk
+    // By the walk; read without the mutex by readers catching up.
+    std::atomic<std::uint64_t> images_reached_ = 0;
     bool stopping_ = false;
     std::size_t readers_done_ = 0;
     std::size_t readers_waiting_ = 0;

@@ -23,6 +23,8 @@ std::string ExtractVersionText(std::string_view data);
 struct ImageReading {
     std::string text;  // the version text or the no-data text
     std::int64_t size = 0;
+    // The first read had to wait for the disk, or the system cannot tell.
+    bool first_read_waited = false;
 };
 
 // Reads the file once for each search, holding one copy at a time; a pipe or a device,

@@ -7,7 +7,8 @@
 
 namespace velkoran {
 
-// Waits until the readers have gone past `count` images between them, or finished their walks.
+// Starts the readers if the walk has not had to wait for an image yet, then waits until
+// they have gone past `count` images between them, or finished their walks.
 void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count);
 
 }  // namespace velkoran
