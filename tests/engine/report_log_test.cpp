@@ -157,6 +157,7 @@ TEST_F(LogTest, SwitchOffOrPathChangedDuringAWalkStillClosesTheLog) {
 TEST(PathLine, EscapesControlBytesOnly) {
     EXPECT_EQ(PathLine("/fw/a\r\nb\x01\x7F.bin"), "/fw/a\\x0D\\x0Ab\\x01\\x7F.bin");
     EXPECT_EQ(PathLine("/fw/\xE0\xFF ok\\x.bin"), "/fw/\xE0\xFF ok\\x.bin");
+    EXPECT_EQ(PathLine("\x1F/fw/a.bin\t"), "\\x1F/fw/a.bin\\x09");
 }
 #endif
 

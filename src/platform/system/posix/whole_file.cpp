@@ -26,6 +26,8 @@ namespace {
 // handed back at once; smaller ones stay for the next image to reuse.
 constexpr std::int64_t kReturnToSystemBytes = std::int64_t{8} << 20;
 
+constexpr std::int64_t kSplicedDropBytes = std::int64_t{512} << 10;
+
 // A pipe or a device that does not end would otherwise fill the machine's memory before
 // an allocation failed: half of it is the most one stream may take.
 std::int64_t MemoryForOneStream() {
@@ -109,10 +111,12 @@ bool ImageFile::ReadAgainFromStart(const std::string& path) {
 std::int64_t ImageFile::FirstReadBytes() { return std::int64_t{4} << 10; }
 
 // Straight from the file into the null device: the system reads every byte, from the disk
-// or its cache, and reports what a read would, but copies none of them.
+// or its cache, and reports what a read would, but copies none of them. Below about half a
+// MiB, copying them into a buffer that stays in the processor's cache costs less than the
+// system's splicing (a 2 KiB image: 0.4 against 0.7 microseconds).
 std::int64_t ImageFile::DropSome(std::int64_t size) {
     static const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null_device >= 0) {
+    if (null_device >= 0 && size >= kSplicedDropBytes) {
         for (;;) {
             off_t from = offset_;
             const ssize_t sent = ::sendfile(null_device, static_cast<int>(handle_), IsStream() ? nullptr : &from,
@@ -125,7 +129,7 @@ std::int64_t ImageFile::DropSome(std::int64_t size) {
         }
         if (errno != EINVAL && errno != ENOSYS) return -1;
     }
-    // No descriptor for the null device, or a file it cannot take bytes from.
+    // A small read, no descriptor for the null device, or a file it cannot take bytes from.
     char scratch[64 << 10];
     return ReadSome(scratch, std::min<std::int64_t>(size, sizeof scratch));
 }
