@@ -14,7 +14,6 @@ namespace velkoran {
 // already, the readers would only list its folders a second time.
 void ReadAheadImageSource::WalkBegins(const std::string& folder, const WalkOptions& options) {
     WalkEnded();
-    walk_folder_.reset();
     if (std::thread::hardware_concurrency() < 2 || ResourcesAreTight() || !HintsHelp()) return;
     walk_folder_ = folder;
     sort_entries_ = options.sort_entries;
@@ -44,6 +43,7 @@ void ReadAheadImageSource::StartReaders() {
 }
 
 void ReadAheadImageSource::WalkEnded() {
+    walk_folder_.reset();
     if (!Running()) return;
     {
         const std::lock_guard lock(mutex_);

@@ -142,6 +142,29 @@ TEST_F(ReadAheadTest, GivesWhatTheWalkReadingAloneGives) {
     }
 }
 
+// The readers start at the first image the walk has to wait for, and for nothing else: not
+// on a tree the system holds (written just now, so not yet written back and dropped), and
+// not for a single file read from the disk after a walk.
+TEST_F(ReadAheadTest, ReadersStartOnlyWhenTheWalkWaitsForAnImage) {
+    const auto readers_ran = [&](const std::vector<std::string>& paths) {
+        ReadAheadImageSource read_ahead;
+        RecordingScan recording;
+        recording.images = &read_ahead;
+        bool ran = false;
+        recording.on_pump = [&](int) { ran = ran || ReadersRunningForTesting(read_ahead); };
+        Scan(recording, paths);
+        return ran || ReadersRunningForTesting(read_ahead);
+    };
+    LayOutMixedTree();
+    Images("warm", 20);
+    const std::string cold = tree.File("cold.bin", Image(2000));
+    fixtures::DropFromMemory(cold);
+    EXPECT_FALSE(readers_ran({tree.Path("fw")})) << "a tree held in memory";
+    EXPECT_FALSE(readers_ran({tree.Path("warm"), cold})) << "a file from the disk after a walk";
+    DropTreeFromMemory();
+    EXPECT_TRUE(readers_ran({tree.Path("fw")})) << "a tree from the disk";
+}
+
 // A file system whose change time is the modification time, as exFAT keeps them: a
 // rewrite with its modification time put back leaves the whole stamp as it was. Mounted
 // from an image file through a loop device and FUSE, so it needs root.

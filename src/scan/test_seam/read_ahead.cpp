@@ -12,10 +12,13 @@ struct ReadAheadSeam {
         });
         source.walk_waits_ = false;
     }
+    static bool ReadersRunning(const ReadAheadImageSource& source) { return source.Running(); }
 };
 
 void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count) {
     ReadAheadSeam::WaitUntilAhead(source, count);
 }
+
+bool ReadersRunningForTesting(const ReadAheadImageSource& source) { return ReadAheadSeam::ReadersRunning(source); }
 
 }  // namespace velkoran

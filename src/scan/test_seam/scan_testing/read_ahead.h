@@ -10,5 +10,7 @@ namespace velkoran {
 // Starts the readers if the walk has not had to wait for an image yet, then waits until
 // they have gone past `count` images between them, or finished their walks.
 void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count);
+// Whether the readers have started and not been stopped since.
+bool ReadersRunningForTesting(const ReadAheadImageSource& source);
 
 }  // namespace velkoran
