@@ -182,8 +182,8 @@ TEST(HintWholeFileRead, GivesARegularFilesSizeAndPassesOverEverythingElseAtOnce)
 }
 
 // The readers ahead of a walk start at the first image the walk has to wait for: a file
-// the system holds must not count as waited for, nor one it must bring in from the disk
-// as held; either way every byte is read.
+// the system holds, or an empty one, must not count as waited for, nor one it must bring
+// in from the disk as held; either way every byte is read.
 TEST(WholeFileReads, TellWhetherTheFirstReadWaitedForTheDisk) {
     TempTree tree;
     std::string bytes(10000, '\0');
@@ -196,6 +196,11 @@ TEST(WholeFileReads, TellWhetherTheFirstReadWaitedForTheDisk) {
         return reads.FirstReadWaited();
     };
     EXPECT_FALSE(first_read_waited()) << "just written";
+    const std::string empty = tree.File("empty.bin", "");
+    fixtures::DropFromMemory(empty);
+    WholeFileReads empty_reads(empty);
+    EXPECT_EQ(empty_reads.Read().size(), 0);
+    EXPECT_FALSE(empty_reads.FirstReadWaited()) << "empty";
     fixtures::DropFromMemory(path);
     if (fixtures::HeldInMemory(path)) GTEST_SKIP() << "the file system keeps its files in memory";
     EXPECT_TRUE(first_read_waited()) << "dropped from memory";

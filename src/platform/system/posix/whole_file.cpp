@@ -73,6 +73,7 @@ ImageFile::ImageFile(const std::string& path) : handle_(::open(path.c_str(), O_R
     if (S_ISREG(st.st_mode)) {
         size_ = st.st_size;
         opened_ = StampOf(st);
+        first_read_waited_ = size_ > 0;  // an empty file's read asks the disk for nothing
     } else if (S_ISBLK(st.st_mode)) {
         // A block device's size is where its end lies.
         const off_t end = ::lseek(fd, 0, SEEK_END);
