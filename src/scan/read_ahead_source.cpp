@@ -57,16 +57,20 @@ void ReadAheadImageSource::WalkEnded() {
     hinted_bytes_ = 0;
 }
 
+// Counted from the walk's first image, readers or not, so that readers that start late
+// know where the walk is.
 void ReadAheadImageSource::ImageReached() {
-    if (Running()) {
-        const std::lock_guard lock(mutex_);
-        ++images_reached_;
-        while (!hints_.empty() && hints_.begin()->first <= images_reached_) {
-            hinted_bytes_ -= hints_.begin()->second;
-            hints_.erase(hints_.begin());
-        }
-        if (readers_waiting_ > 0 && RoomToResume()) reader_wake_.notify_all();
+    if (!Running()) {
+        if (walk_folder_) ++images_reached_;
+        return;
     }
+    const std::lock_guard lock(mutex_);
+    ++images_reached_;
+    while (!hints_.empty() && hints_.begin()->first <= images_reached_) {
+        hinted_bytes_ -= hints_.begin()->second;
+        hints_.erase(hints_.begin());
+    }
+    if (readers_waiting_ > 0 && RoomToResume()) reader_wake_.notify_all();
 }
 
 // On a tree the system holds already, asking for each image again would only cost the

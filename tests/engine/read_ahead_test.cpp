@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -163,6 +164,28 @@ TEST_F(ReadAheadTest, ReadersStartOnlyWhenTheWalkWaitsForAnImage) {
     EXPECT_FALSE(readers_ran({tree.Path("warm"), cold})) << "a file from the disk after a walk";
     DropTreeFromMemory();
     EXPECT_TRUE(readers_ran({tree.Path("fw")})) << "a tree from the disk";
+}
+
+// Readers that start late, at the first image the walk waits for, ask for nothing before
+// it: the walk has read those already.
+TEST_F(ReadAheadTest, ReadersThatStartLateBeginWhereTheWalkIs) {
+    Images("fw/a-held", 30);
+    Images("fw/b-cold", 30);
+    for (const auto& entry : std::filesystem::directory_iterator(tree.Path("fw/b-cold")))
+        fixtures::DropFromMemory(entry.path().string());
+    ReadAheadImageSource read_ahead;
+    RecordingScan recording;
+    recording.walk.sort_entries = true;
+    recording.images = &read_ahead;
+    std::optional<std::size_t> hinted;
+    recording.on_pump = [&](int) {
+        if (hinted || !ReadersRunningForTesting(read_ahead)) return;
+        WaitUntilAheadForTesting(read_ahead, 60);
+        hinted = ImagesHintedForTesting(read_ahead);
+    };
+    Scan(recording, {tree.Path("fw")});
+    ASSERT_TRUE(hinted) << "no reader started";
+    EXPECT_LE(*hinted, 29u);
 }
 
 // A file system whose change time is the modification time, as exFAT keeps them: a

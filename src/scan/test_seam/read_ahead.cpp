@@ -13,6 +13,10 @@ struct ReadAheadSeam {
         source.walk_waits_ = false;
     }
     static bool ReadersRunning(const ReadAheadImageSource& source) { return source.Running(); }
+    static std::size_t ImagesHinted(ReadAheadImageSource& source) {
+        const std::lock_guard lock(source.mutex_);
+        return source.images_hinted_;
+    }
 };
 
 void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count) {
@@ -20,5 +24,7 @@ void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count) {
 }
 
 bool ReadersRunningForTesting(const ReadAheadImageSource& source) { return ReadAheadSeam::ReadersRunning(source); }
+
+std::size_t ImagesHintedForTesting(ReadAheadImageSource& source) { return ReadAheadSeam::ImagesHinted(source); }
 
 }  // namespace velkoran

@@ -12,5 +12,7 @@ namespace velkoran {
 void WaitUntilAheadForTesting(ReadAheadImageSource& source, std::size_t count);
 // Whether the readers have started and not been stopped since.
 bool ReadersRunningForTesting(const ReadAheadImageSource& source);
+// How many images the readers have asked for or passed over, between them.
+std::size_t ImagesHintedForTesting(ReadAheadImageSource& source);
 
 }  // namespace velkoran
