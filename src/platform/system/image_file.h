@@ -48,6 +48,8 @@ private:
     // the next byte to read, and what the system said of the file when it was opened.
     std::int64_t offset_ = 0;
     FileStamp opened_;
+    // Where a half can ask for bytes the system holds alone: whether the first read was
+    // made, and whether it had to wait (true until then, and where the half cannot tell).
     bool first_read_done_ = false;
     bool first_read_waited_ = true;
 };
