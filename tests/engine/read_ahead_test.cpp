@@ -150,6 +150,9 @@ TEST_F(ReadAheadTest, ReadersStartOnlyWhenTheWalkWaitsForAnImage) {
     const auto readers_ran = [&](const std::vector<std::string>& paths) {
         ReadAheadImageSource read_ahead;
         RecordingScan recording;
+        // In an order of its own, past the image that cannot be opened: so the first image
+        // read is one the tree is dropped with, on any file system.
+        recording.walk = {true, true};
         recording.images = &read_ahead;
         bool ran = false;
         recording.on_pump = [&](int) { ran = ran || ReadersRunningForTesting(read_ahead); };
