@@ -24,8 +24,9 @@ void ReadAheadImageSource::WalkBegins(const std::string& folder, const WalkOptio
     images_reached_ = 0;
 }
 
+// The folder is kept only until the readers start.
 void ReadAheadImageSource::ImageWaitedFor() {
-    if (!Running() && walk_folder_) StartReaders();
+    if (walk_folder_) StartReaders();
 }
 
 // Every reader starts, or none: a share of the images that no reader takes would be read

@@ -14,16 +14,14 @@ std::string EscapeControlBytes(std::string_view text) {
     };
     std::string escaped;
     escaped.reserve(text.size());
-    auto from = text.begin();
-    for (auto at = std::find_if(from, text.end(), is_control); at != text.end();
-         at = std::find_if(from, text.end(), is_control)) {
+    for (auto from = text.begin();;) {
+        const auto at = std::find_if(from, text.end(), is_control);
         escaped.append(from, at);
+        if (at == text.end()) return escaped;
         const auto b = static_cast<unsigned char>(*at);
         escaped += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
         from = at + 1;
     }
-    escaped.append(from, text.end());
-    return escaped;
 }
 
 }  // namespace velkoran

@@ -95,10 +95,11 @@ ImageFile& WholeFileReads::OpenAtStart() {
 ByteBuffer WholeFileReads::Read() {
     ImageFile& file = OpenAtStart();
     ByteBuffer buffer = file.IsStream() ? ReadStream(file) : ReadFileOfItsSize(file);
-    if (!first_read_waited_) first_read_waited_ = file.FirstReadWaited();
     AfterRead();
     return buffer;
 }
+
+bool WholeFileReads::FirstReadWaited() const { return file_ != nullptr && file_->FirstReadWaited(); }
 
 std::int64_t WholeFileReads::ReadThrough() {
     ImageFile& file = OpenAtStart();

@@ -4,7 +4,7 @@ namespace velkoran {
 
 struct ReadAheadSeam {
     static void WaitUntilAhead(ReadAheadImageSource& source, std::size_t count) {
-        if (!source.Running() && source.walk_folder_) source.StartReaders();
+        source.ImageWaitedFor();
         std::unique_lock lock(source.mutex_);
         source.walk_waits_ = true;
         source.walk_wake_.wait(lock, [&] {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace velkoran {
@@ -61,16 +60,15 @@ public:
     // Reads the file through as Read does, with the same failures, but keeps none of its
     // bytes: for a read whose bytes are not needed, only that it succeeds. Its size.
     std::int64_t ReadThrough();
-    // Whether the first read had to wait for the system to bring the file's bytes in from
-    // the disk, or the system cannot tell; false before any read.
-    bool FirstReadWaited() const { return first_read_waited_.value_or(false); }
+    // Whether the first read of the file's latest opening had to wait for the system to
+    // bring its bytes in from the disk, or the system cannot tell; false before any read.
+    bool FirstReadWaited() const;
 
 private:
     ImageFile& OpenAtStart();
 
     std::string path_;
     std::unique_ptr<ImageFile> file_;
-    std::optional<bool> first_read_waited_;
 };
 
 }  // namespace velkoran
